@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("quiz-app: no content loaded yet");
+    return 0;
+}
