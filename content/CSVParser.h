@@ -1,0 +1,166 @@
+#pragma once
+
+#include <concepts>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include "content/CellConversion.h"
+#include "content/Entry.h"
+#include "host/io/CsvReader.h"
+
+namespace content {
+
+// Why (and where) a table could not be read.
+struct TableError {
+    host::CsvPosition position;
+    std::string message;  // "not a 32-bit integer", or what the reader found
+    std::string cell;     // the bad cell as written
+
+    // "line 4, column 12: not a 32-bit integer: "7a""
+    std::string Describe() const;
+};
+
+// A record with where its row's cells began, for tools that point authors at
+// a cell.
+template <typename T>
+struct LocatedEntry {
+    std::unique_ptr<T> entry;
+    std::vector<host::CsvPosition> cells;
+};
+
+// Types that Parse<T> can fill: a tuple of member pointers in column order,
+// e.g. static constexpr auto CSV_MEMBERS = std::tuple{&Row::id, &Row::name};
+template <typename T>
+concept CsvMapped = requires {
+    T::CSV_MEMBERS;
+};
+
+// Turns the text of a table into records, one per row, in row order.
+class CSVParser {
+public:
+    // Every cell goes to the record's AssignColumn with its position from 0.
+    // A row that cannot be read or a cell that cannot be assigned stops the
+    // reading: no list then, and `error` (when given) says why and where.
+    template <typename T>
+    requires std::derived_from<T, Entry> && std::default_initializable<T>
+    static std::optional<std::vector<std::unique_ptr<T>>> ParseEntries(std::string_view csvString,
+                                                                       TableError* error = nullptr);
+
+    // Like ParseEntries, but goes on past cells that cannot be assigned
+    // (reporting each; the field keeps its initial value) and keeps where
+    // every cell began. A row that cannot be read still ends the table.
+    template <typename T>
+    requires std::derived_from<T, Entry> && std::default_initializable<T>
+    static std::vector<LocatedEntry<T>> ScanEntries(std::string_view csvString,
+                                                    std::vector<TableError>& problems);
+
+    // Maps column i onto the i-th member of T::CSV_MEMBERS (int, bool,
+    // std::string or std::optional<std::string>). Every row must have as many
+    // cells as the first row, and at least one per member.
+    template <CsvMapped T>
+    static std::optional<std::vector<T>> Parse(std::string_view csvString,
+                                               TableError* error = nullptr);
+
+private:
+    static TableError ReaderError(const host::CsvReader& reader);
+    static TableError CellError(const host::CsvReader& reader, std::size_t cellIndex,
+                                std::string_view cell, std::string message);
+    static bool AssignMember(int& member, std::string_view cell);
+    static bool AssignMember(bool& member, std::string_view cell);
+    static bool AssignMember(std::string& member, std::string_view cell);
+    static bool AssignMember(std::optional<std::string>& member, std::string_view cell);
+};
+
+template <typename T>
+requires std::derived_from<T, Entry> && std::default_initializable<T>
+    std::optional<std::vector<std::unique_ptr<T>>> CSVParser::ParseEntries(
+        std::string_view csvString, TableError* error) {
+    std::vector<std::unique_ptr<T>> entries;
+    host::CsvReader reader(csvString);
+    std::vector<std::string> cells;
+    while (reader.ReadRow(cells)) {
+        auto entry = std::make_unique<T>();
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (!entry->AssignColumn(int(i), cells[i])) {
+                if (error != nullptr)
+                    *error = CellError(reader, i, cells[i], "not a 32-bit integer");
+                return std::nullopt;
+            }
+        }
+        entries.push_back(std::move(entry));
+    }
+    if (reader.Error()) {
+        if (error != nullptr) *error = ReaderError(reader);
+        return std::nullopt;
+    }
+    return entries;
+}
+
+template <typename T>
+requires std::derived_from<T, Entry> && std::default_initializable<T> std::vector<LocatedEntry<T>>
+CSVParser::ScanEntries(std::string_view csvString, std::vector<TableError>& problems) {
+    std::vector<LocatedEntry<T>> rows;
+    host::CsvReader reader(csvString);
+    std::vector<std::string> cells;
+    while (reader.ReadRow(cells)) {
+        LocatedEntry<T> row{std::make_unique<T>(), {}};
+        row.cells.reserve(cells.size());
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            row.cells.push_back(reader.CellPosition(i));
+            if (!row.entry->AssignColumn(int(i), cells[i]))
+                problems.push_back(CellError(reader, i, cells[i], "not a 32-bit integer"));
+        }
+        rows.push_back(std::move(row));
+    }
+    if (reader.Error()) problems.push_back(ReaderError(reader));
+    return rows;
+}
+
+template <CsvMapped T>
+std::optional<std::vector<T>> CSVParser::Parse(std::string_view csvString, TableError* error) {
+    constexpr std::size_t MEMBERS =
+        std::tuple_size_v<std::remove_cvref_t<decltype(T::CSV_MEMBERS)>>;
+    std::vector<T> records;
+    host::CsvReader reader(csvString);
+    std::vector<std::string> cells;
+    std::optional<std::size_t> width;
+    const auto fail = [&](TableError problem) {
+        if (error != nullptr) *error = std::move(problem);
+        return std::nullopt;
+    };
+    while (reader.ReadRow(cells)) {
+        if (!width) width = cells.size();
+        if (cells.size() != *width)
+            return fail(CellError(reader, 0, cells[0],
+                                  "row has " + std::to_string(cells.size()) +
+                                      " cells where the first row has " + std::to_string(*width)));
+        if (cells.size() < MEMBERS)
+            return fail(CellError(reader, cells.size() - 1, cells.back(),
+                                  "row has fewer cells than the record has fields"));
+        T record{};
+        std::optional<TableError> bad;
+        const auto assign = [&](auto& member, std::size_t column) {
+            if (AssignMember(member, cells[column])) return true;
+            bad = CellError(reader, column, cells[column], "cell does not convert to its field");
+            return false;
+        };
+        std::apply(
+            [&](auto... members) {
+                std::size_t column = 0;
+                // && stops at the first cell that does not convert.
+                (void)(assign(record.*members, column++) && ...);
+            },
+            T::CSV_MEMBERS);
+        if (bad) return fail(std::move(*bad));
+        records.push_back(std::move(record));
+    }
+    if (reader.Error()) return fail(ReaderError(reader));
+    return records;
+}
+
+}  // namespace content

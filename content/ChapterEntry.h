@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "content/Entry.h"
+
+namespace content {
+
+class ThemeEntry;
+class QuestionEntry;
+
+// One row of the chapters table: ChapterID, Name, ThemeID, Order.
+class ChapterEntry : public Entry {
+public:
+    int ChapterID = 0;  // also the identity of the chapter's quiz and stored result
+    std::optional<std::string> Name;
+    int ThemeID = 0;
+    int Order = 0;  // stored, never read
+
+    bool AssignColumn(int columnIndex, std::string_view value) override;
+
+    // The first theme with this chapter's ThemeID, or null.
+    ThemeEntry* GetTheme() const;
+
+    // The questions naming this chapter, in table order. The same list object
+    // on every call: a chapter quiz shuffles it in place and later callers
+    // see that order.
+    SharedList<QuestionEntry> GetQuestions() const;
+
+    // Zero-based position in the theme's chapters; -1 without a theme.
+    int GetChapterIndexInTheme() const;
+
+    // "H2 Algebra" for the second chapter of its theme; a chapter without a
+    // theme has no position and gives its name alone.
+    std::string GetFullName() const;
+
+private:
+    mutable ThemeEntry* theme = nullptr;
+    mutable SharedList<QuestionEntry> questions;
+};
+
+}  // namespace content

@@ -1,0 +1,48 @@
+#include "content/DatabaseManager.h"
+
+#include "content/CSVParser.h"
+#include "host/core/Log.h"
+
+namespace content {
+
+template <typename T>
+DatabaseManager::Table<T> DatabaseManager::ParseEntries(
+    const std::optional<host::TextAsset>& csvAsset) {
+    Table<T> table;
+    if (!csvAsset) {
+        // The missing reference itself has no name to show.
+        host::Log::Error("File:  does not exist!");
+        return table;
+    }
+    TableError error;
+    auto records = CSVParser::ParseEntries<T>(csvAsset->text, &error);
+    if (!records) {
+        host::Log::Error("Cannot read table " + csvAsset->path + ".csv at " + error.Describe() +
+                         ". The table stays empty.");
+        return table;
+    }
+    table.records = std::move(*records);
+    table.view.reserve(table.records.size());
+    for (const auto& record : table.records) {
+        record->DatabaseManager = this;
+        table.view.push_back(record.get());
+    }
+    return table;
+}
+
+void DatabaseManager::Awake() {
+    if (loaded) return;
+    loaded = true;
+    if (!databaseSettings) {
+        host::Log::Error(
+            "No Database Settings loaded in DatabaseManager. No entries will be loaded.");
+        return;
+    }
+    answers = ParseEntries<AnswerMCEntry>(databaseSettings->AnswersClosed);
+    openAnswers = ParseEntries<AnswerOpenEntry>(databaseSettings->AnswersOpen);
+    chapters = ParseEntries<ChapterEntry>(databaseSettings->Chapters);
+    questions = ParseEntries<QuestionEntry>(databaseSettings->Questions);
+    themes = ParseEntries<ThemeEntry>(databaseSettings->Themes);
+}
+
+}  // namespace content

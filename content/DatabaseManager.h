@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "content/AnswerMCEntry.h"
+#include "content/AnswerOpenEntry.h"
+#include "content/ChapterEntry.h"
+#include "content/DatabaseSettings.h"
+#include "content/QuestionEntry.h"
+#include "content/ThemeEntry.h"
+
+namespace content {
+
+// Loads the edition's five content tables once, at creation, and owns their
+// records for the whole run. Records point back here to find each other.
+class DatabaseManager {
+public:
+    DatabaseManager() = default;
+    DatabaseManager(const DatabaseManager&) = delete;
+    DatabaseManager& operator=(const DatabaseManager&) = delete;
+    virtual ~DatabaseManager() = default;
+
+    // The tables to load; set by the scene.
+    std::shared_ptr<const DatabaseSettings> databaseSettings;
+
+    // The creation step: reads the tables in the order multiple-choice
+    // answers, open answers, chapters, questions, themes. A missing table, or
+    // one that cannot be read, is logged and left empty; the others load.
+    // Runs once; later calls change nothing.
+    void Awake();
+
+    // Every table's records in row order; empty before Awake.
+    const std::vector<AnswerMCEntry*>& AnswerEntries() const { return answers.view; }
+    const std::vector<AnswerOpenEntry*>& AnswerOpenEntries() const { return openAnswers.view; }
+    const std::vector<ChapterEntry*>& ChapterEntries() const { return chapters.view; }
+    const std::vector<QuestionEntry*>& QuestionEntries() const { return questions.view; }
+    const std::vector<ThemeEntry*>& ThemeEntries() const { return themes.view; }
+
+    bool IsLoaded() const { return loaded; }
+
+private:
+    template <typename T>
+    struct Table {
+        std::vector<std::unique_ptr<T>> records;
+        std::vector<T*> view;
+    };
+
+    template <typename T>
+    Table<T> ParseEntries(const std::optional<host::TextAsset>& csvAsset);
+
+    Table<AnswerMCEntry> answers;
+    Table<AnswerOpenEntry> openAnswers;
+    Table<ChapterEntry> chapters;
+    Table<QuestionEntry> questions;
+    Table<ThemeEntry> themes;
+    bool loaded = false;
+};
+
+}  // namespace content

@@ -1,0 +1,33 @@
+#include "content/DatabaseSettings.h"
+
+#include "host/core/Log.h"
+#include "host/io/Json.h"
+
+namespace content {
+
+std::shared_ptr<const DatabaseSettings> DatabaseSettings::Load(const host::Resources& resources,
+                                                               std::string_view path) {
+    const auto asset = resources.LoadAsset(path, TYPE);
+    if (!asset) return nullptr;
+    auto settings = std::make_shared<DatabaseSettings>();
+    std::optional<host::TextAsset>* fields[] = {&settings->AnswersClosed, &settings->AnswersOpen,
+                                                &settings->Chapters, &settings->Themes,
+                                                &settings->Questions};
+    for (std::size_t i = 0; i < MEMBERS.size(); ++i) {
+        bool wrongType = false;
+        const auto tablePath = host::JsonString(asset->data, MEMBERS[i], &wrongType);
+        if (wrongType) {
+            host::Log::Error(std::string(path) + ".json: member \"" + std::string(MEMBERS[i]) +
+                             "\" is not a resource path.");
+            continue;
+        }
+        if (!tablePath) continue;
+        *fields[i] = resources.LoadText(*tablePath);
+        if (!*fields[i])
+            host::Log::Error(std::string(path) + ".json: member \"" + std::string(MEMBERS[i]) +
+                             "\" names " + *tablePath + ", which does not exist.");
+    }
+    return settings;
+}
+
+}  // namespace content

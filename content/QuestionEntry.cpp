@@ -1,0 +1,118 @@
+#include "content/QuestionEntry.h"
+
+#include "content/AnswerMCEntry.h"
+#include "content/AnswerOpenEntry.h"
+#include "content/CellConversion.h"
+#include "content/ChapterEntry.h"
+#include "content/DatabaseManager.h"
+
+namespace content {
+
+bool QuestionEntry::AssignColumn(int columnIndex, std::string_view value) {
+    const auto assignInt = [value](int& field) {
+        const auto parsed = ParseIntegerCell(value);
+        if (!parsed) return false;
+        field = *parsed;
+        return true;
+    };
+    switch (columnIndex) {
+        case 0:
+            return assignInt(QuestionID);
+        case 1:
+            return assignInt(ChapterID);
+        case 2:
+            QuestionTypeString = std::string(value);
+            return true;
+        case 3:
+            Question = std::string(value);
+            return true;
+        case 4:
+            ArticleTitle = std::string(value);
+            return true;
+        case 5:
+            ArticleText = std::string(value);
+            return true;
+        case 6:
+            ArticleSource = std::string(value);
+            return true;
+        case 7:
+            ImagePath = std::string(value);
+            return true;
+        case 8:
+            return assignInt(Order);
+        case 9:
+            AnswerTypeString = std::string(value);
+            return true;
+        default:
+            return true;
+    }
+}
+
+QuestionType QuestionEntry::GetQuestionType() const {
+    if (questionType != QuestionType::None) return questionType;
+    if (QuestionTypeString == "afbeelding")
+        questionType = QuestionType::Picture;
+    else if (QuestionTypeString == "artikel")
+        questionType = QuestionType::Article;
+    else if (QuestionTypeString == "standaard")
+        questionType = QuestionType::Default;
+    return questionType;
+}
+
+AnswerType QuestionEntry::GetAnswerType() const {
+    if (answerType != AnswerType::None) return answerType;
+    if (AnswerTypeString == "meerkeuze")
+        answerType = AnswerType::MultipleChoice;
+    else if (AnswerTypeString == "open")
+        answerType = AnswerType::Open;
+    return answerType;
+}
+
+ChapterEntry* QuestionEntry::GetChapter() const {
+    if (chapter != nullptr || DatabaseManager == nullptr) return chapter;
+    for (ChapterEntry* candidate : DatabaseManager->ChapterEntries()) {
+        if (candidate->ChapterID == ChapterID) {
+            chapter = candidate;
+            break;
+        }
+    }
+    return chapter;
+}
+
+SharedList<AnswerMCEntry> QuestionEntry::GetMCAnswers() const {
+    if (answerType != AnswerType::MultipleChoice)
+        return std::make_shared<std::vector<AnswerMCEntry*>>();
+    if (mcAnswers) return mcAnswers;
+    auto found = std::make_shared<std::vector<AnswerMCEntry*>>();
+    if (DatabaseManager != nullptr) {
+        for (AnswerMCEntry* option : DatabaseManager->AnswerEntries())
+            if (option->QuestionID == QuestionID) found->push_back(option);
+    }
+    mcAnswers = std::move(found);
+    return mcAnswers;
+}
+
+AnswerMCEntry* QuestionEntry::GetCorrectMCAnswer() const {
+    if (correctMCAnswer != nullptr) return correctMCAnswer;
+    for (AnswerMCEntry* option : *GetMCAnswers()) {
+        if (option->IsCorrect) {
+            correctMCAnswer = option;
+            break;
+        }
+    }
+    return correctMCAnswer;
+}
+
+SharedList<AnswerOpenEntry> QuestionEntry::GetOpenAnswers() const {
+    if (answerType != AnswerType::Open) return std::make_shared<std::vector<AnswerOpenEntry*>>();
+    if (openAnswers) return openAnswers;
+    auto found = std::make_shared<std::vector<AnswerOpenEntry*>>();
+    if (DatabaseManager != nullptr) {
+        for (AnswerOpenEntry* answer : DatabaseManager->AnswerOpenEntries())
+            if (answer->QuestionID == QuestionID) found->push_back(answer);
+    }
+    openAnswers = std::move(found);
+    return openAnswers;
+}
+
+}  // namespace content

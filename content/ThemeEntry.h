@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "content/Entry.h"
+#include "host/core/Color.h"
+
+namespace content {
+
+class ChapterEntry;
+
+// One row of the themes table: ThemeID, Name, ColorString, Order.
+class ThemeEntry : public Entry {
+public:
+    int ThemeID = 0;
+    std::optional<std::string> Name;
+    std::optional<std::string> ColorString;  // "#46802a"
+    int Order = 0;                           // stored, never read
+
+    bool AssignColumn(int columnIndex, std::string_view value) override;
+
+    // The chapters naming this theme, in table order; the same list object
+    // on every call, also when empty.
+    SharedList<ChapterEntry> GetChapters() const;
+
+    // ColorString parsed; transparent black when it is no colour string.
+    host::Color GetColor() const;
+
+private:
+    mutable host::Color color = host::Color::Clear();
+    mutable SharedList<ChapterEntry> chapters;
+};
+
+}  // namespace content

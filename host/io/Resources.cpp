@@ -1,0 +1,207 @@
+#include "host/io/Resources.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "host/core/Log.h"
+#include "host/core/Utf16.h"
+#include "host/io/Json.h"
+
+namespace fs = std::filesystem;
+
+namespace host {
+
+namespace {
+
+bool IsSeparator(char c) {
+    return c == '/' || c == '\\';
+}
+
+// Why a resource path is refused before the file system is asked; nothing
+// when it may be looked up.
+std::optional<std::string_view> UnsafeReason(std::string_view path) {
+    if (path.empty()) return "it is empty";
+    if (path.find('\0') != std::string_view::npos) return "it holds a NUL character";
+    if (IsSeparator(path.front())) return "it is absolute";
+    if (path.size() >= 2 && path[1] == ':') return "it is absolute";
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = start;
+        while (end < path.size() && !IsSeparator(path[end])) ++end;
+        if (path.substr(start, end - start) == "..") return "it has a \"..\" part";
+        start = end + 1;
+    }
+    return std::nullopt;
+}
+
+// True when `path` is `base` or lies below it; both canonical.
+bool IsWithin(const fs::path& path, const fs::path& base) {
+    auto p = path.begin();
+    for (auto b = base.begin(); b != base.end(); ++b, ++p) {
+        if (b->empty() && std::next(b) == base.end()) break;  // trailing separator
+        if (p == path.end() || *p != *b) return false;
+    }
+    return true;
+}
+
+std::shared_ptr<const Resources>& CurrentSlot() {
+    static std::shared_ptr<const Resources> current;
+    return current;
+}
+
+}  // namespace
+
+Resources::Resources(fs::path root) : root(std::move(root)) {}
+
+bool Resources::IsSafeRelativePath(std::string_view relativePath) {
+    return !UnsafeReason(relativePath).has_value();
+}
+
+std::optional<fs::path> Resources::Resolve(std::string_view relativePath,
+                                           bool wantDirectory) const {
+    if (const auto reason = UnsafeReason(relativePath)) {
+        Log::Error("Resources: refused path \"" + std::string(relativePath) +
+                   "\": " + std::string(*reason) + ".");
+        return std::nullopt;
+    }
+    fs::path candidate = root;
+    std::size_t start = 0;
+    while (start <= relativePath.size()) {
+        std::size_t end = start;
+        while (end < relativePath.size() && !IsSeparator(relativePath[end])) ++end;
+        const std::string_view part = relativePath.substr(start, end - start);
+        if (!part.empty() && part != ".") candidate /= fs::path(std::string(part));
+        start = end + 1;
+    }
+
+    std::error_code ec;
+    const fs::file_status status = fs::status(candidate, ec);
+    if (ec || !fs::exists(status)) return std::nullopt;
+
+    // Symbolic links are followed first and judged by where they end up.
+    const fs::path real = fs::canonical(candidate, ec);
+    if (ec) return std::nullopt;
+    const fs::path realRoot = fs::canonical(root, ec);
+    if (ec) return std::nullopt;
+    if (!IsWithin(real, realRoot)) {
+        Log::Error("Resources: refused path \"" + std::string(relativePath) +
+                   "\": it leads outside the resources root.");
+        return std::nullopt;
+    }
+    if (wantDirectory ? !fs::is_directory(status) : !fs::is_regular_file(status))
+        return std::nullopt;
+    return real;
+}
+
+std::optional<fs::path> Resources::ResolveFile(std::string_view relativePath) const {
+    return Resolve(relativePath, false);
+}
+
+std::optional<fs::path> Resources::ResolvePicture(std::string_view key) const {
+    if (const auto reason = UnsafeReason(key)) {
+        Log::Error("Resources: refused picture key \"" + std::string(key) +
+                   "\": " + std::string(*reason) + ".");
+        return std::nullopt;
+    }
+    for (const char* extension : {".png", ".jpg"}) {
+        if (auto file = Resolve(std::string(key) + extension, false)) return file;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Resources::ReadFile(const fs::path& file) const {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log::Error("Resources: cannot open " + file.string() + ".");
+        return std::nullopt;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        Log::Error("Resources: cannot read " + file.string() + ".");
+        return std::nullopt;
+    }
+    return text;
+}
+
+std::optional<ConfigAsset> Resources::ParseAsset(const fs::path& file, std::string path,
+                                                 std::string_view type,
+                                                 bool reportOtherType) const {
+    const auto text = ReadFile(file);
+    if (!text) return std::nullopt;
+    JsonError error;
+    auto data = ParseJson(*text, &error);
+    const std::string name = path + ".json";
+    if (!data) {
+        Log::Error("Resources: " + name + ":" + std::to_string(error.line) + ":" +
+                   std::to_string(error.column) + ": invalid JSON: " + error.message);
+        return std::nullopt;
+    }
+    if (!data->is_object()) {
+        Log::Error("Resources: " + name + " is not a JSON object.");
+        return std::nullopt;
+    }
+    const auto assetType = JsonString(*data, "type");
+    if (!assetType) {
+        Log::Error("Resources: " + name + " has no \"type\" text member.");
+        return std::nullopt;
+    }
+    if (!type.empty() && *assetType != type) {
+        if (reportOtherType)
+            Log::Error("Resources: " + name + " is a " + *assetType + ", not a " +
+                       std::string(type) + ".");
+        return std::nullopt;
+    }
+    return ConfigAsset{std::move(path), std::move(*data)};
+}
+
+std::optional<ConfigAsset> Resources::LoadAsset(std::string_view path,
+                                                std::string_view type) const {
+    const auto file = ResolveFile(std::string(path) + ".json");
+    if (!file) return std::nullopt;
+    return ParseAsset(*file, std::string(path), type, true);
+}
+
+std::vector<ConfigAsset> Resources::LoadAll(std::string_view folder, std::string_view type) const {
+    std::vector<ConfigAsset> assets;
+    std::optional<fs::path> directory = folder.empty() ? Resolve(".", true) : Resolve(folder, true);
+    if (!directory) return assets;
+
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(*directory, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() > 5 && name.ends_with(".json")) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+
+    const std::string prefix = folder.empty() ? std::string() : std::string(folder) + "/";
+    for (const std::string& name : names) {
+        const std::string path = prefix + name.substr(0, name.size() - 5);
+        const auto file = ResolveFile(path + ".json");
+        if (!file) continue;
+        if (auto asset = ParseAsset(*file, path, type, false)) assets.push_back(std::move(*asset));
+    }
+    return assets;
+}
+
+std::optional<TextAsset> Resources::LoadText(std::string_view path) const {
+    const auto file = ResolveFile(std::string(path) + ".csv");
+    if (!file) return std::nullopt;
+    auto text = ReadFile(*file);
+    if (!text) return std::nullopt;
+    const std::size_t bom = text->size() - StripBom(*text).size();
+    text->erase(0, bom);
+    return TextAsset{std::string(path), std::move(*text)};
+}
+
+std::shared_ptr<const Resources> Resources::Current() {
+    return CurrentSlot();
+}
+
+void Resources::SetCurrent(std::shared_ptr<const Resources> resources) {
+    CurrentSlot() = std::move(resources);
+}
+
+}  // namespace host

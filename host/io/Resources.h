@@ -1,0 +1,76 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host {
+
+// The full text of a text resource, with the resource path it came from.
+struct TextAsset {
+    std::string path;  // resource path, without extension ("Database/Themes")
+    std::string text;  // UTF-8, byte-order mark dropped
+};
+
+// One configuration asset: a JSON object with a "type" member.
+struct ConfigAsset {
+    std::string path;  // resource path, without ".json"
+    nlohmann::json data;
+};
+
+// Read-only access to one resources root (one edition):
+//   <path>.json   configuration assets, each with a "type" member
+//   <path>.csv    text resources
+//   <key>.png/.jpg pictures, keys written with "\" or "/" between parts
+// Every resource path is relative to the root. A path with a ".." part, an
+// absolute path, or one that ends up outside the root through a symbolic link
+// is refused with a logged error, and no file is opened for it.
+class Resources {
+public:
+    explicit Resources(std::filesystem::path root);
+
+    const std::filesystem::path& Root() const { return root; }
+
+    // The asset at `path`; nothing if there is none. Invalid JSON, a missing
+    // or different "type" (when `type` is given) are logged as errors.
+    std::optional<ConfigAsset> LoadAsset(std::string_view path, std::string_view type = {}) const;
+
+    // Every asset of `type` directly in `folder`, in file-name order. Files
+    // of other types are passed over silently; invalid ones are logged.
+    std::vector<ConfigAsset> LoadAll(std::string_view folder, std::string_view type) const;
+
+    // The text resource `<path>.csv`; nothing if there is none.
+    std::optional<TextAsset> LoadText(std::string_view path) const;
+
+    // The existing regular file for `relativePath` (separators "/" or "\"),
+    // checked to lie inside the root; nothing if it is missing or refused.
+    std::optional<std::filesystem::path> ResolveFile(std::string_view relativePath) const;
+
+    // The picture file for a key such as "Pictures\kaart": the key with ".png",
+    // else with ".jpg".
+    std::optional<std::filesystem::path> ResolvePicture(std::string_view key) const;
+
+    // Whether `relativePath` is a path this loader would look up at all (no
+    // "..", not absolute, not empty). Logs nothing.
+    static bool IsSafeRelativePath(std::string_view relativePath);
+
+    // The scene-wide resources, for code that has no scene reference (the
+    // edition's settings). Empty until set.
+    static std::shared_ptr<const Resources> Current();
+    static void SetCurrent(std::shared_ptr<const Resources> resources);
+
+private:
+    std::optional<std::filesystem::path> Resolve(std::string_view relativePath,
+                                                 bool wantDirectory) const;
+    std::optional<std::string> ReadFile(const std::filesystem::path& file) const;
+    std::optional<ConfigAsset> ParseAsset(const std::filesystem::path& file, std::string path,
+                                          std::string_view type, bool reportOtherType) const;
+
+    std::filesystem::path root;
+};
+
+}  // namespace host

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include "content/CSVParser.h"
+#include "content/DatabaseManager.h"
+#include "host/core/Log.h"
+
+using namespace content;
+using host::LogCapture;
+using host::LogLevel;
+using host::TextAsset;
+
+namespace {
+
+std::shared_ptr<DatabaseSettings> Settings(const char* closed, const char* open,
+                                           const char* chapters, const char* themes,
+                                           const char* questions) {
+    auto settings = std::make_shared<DatabaseSettings>();
+    const auto table = [](const char* name, const char* text) -> std::optional<TextAsset> {
+        if (text == nullptr) return std::nullopt;
+        return TextAsset{std::string("Database/") + name, text};
+    };
+    settings->AnswersClosed = table("AnswersClosed", closed);
+    settings->AnswersOpen = table("AnswersOpen", open);
+    settings->Chapters = table("Chapters", chapters);
+    settings->Themes = table("Themes", themes);
+    settings->Questions = table("Questions", questions);
+    return settings;
+}
+
+const char* THEMES = "1, Aardrijkskunde , #46802a ,1\n2,Geschiedenis,#aa0000,2\n";
+const char* CHAPTERS = "10,Kaarten,1,1\n11,Klimaat,1,2\n20,Romeinen,2,1";
+const char* QUESTIONS =
+    "100,10,standaard,Wat is de hoofdstad?,,,,,1,meerkeuze\n"
+    "101,10,artikel,\"Lees, en antwoord\",Titel,\"Regel 1\nRegel 2\",Bron,,2,open\n";
+const char* CLOSED = "1,100,Amsterdam,1\n2,100,Den Haag,0\n";
+const char* OPEN = "1,101,Rome\n2,101,Roma\n";
+
+}  // namespace
+
+TEST(CSVParser, DialectCasesInRecords) {
+    auto themes = CSVParser::ParseEntries<ThemeEntry>(
+        "\n  \n1,\"Taal, \"\"lezen\"\"\",#112233,1\r\n\r\n2 , Twee woorden ,\"#\n\",2\r3,,,3\n5");
+    ASSERT_TRUE(themes);
+    ASSERT_EQ(themes->size(), 4u);
+    EXPECT_EQ((*themes)[0]->Name, "Taal, \"lezen\"");
+    EXPECT_EQ((*themes)[1]->Name, "Twee woorden");
+    EXPECT_EQ((*themes)[1]->ColorString, "#\n");
+    EXPECT_EQ((*themes)[2]->ThemeID, 3);
+    EXPECT_EQ((*themes)[2]->Name, std::string());
+    // A row that starts with "#" is data: its first cell is no integer.
+    TableError error;
+    EXPECT_FALSE(CSVParser::ParseEntries<ThemeEntry>("1,a,b,1\n#4,comment?,x,4\n", &error));
+    EXPECT_EQ(error.Describe(), "line 2, column 1: not a 32-bit integer: \"#4\"");
+}
+
+TEST(CSVParser, SingleCellRowAndEmptyText) {
+    auto rows = CSVParser::ParseEntries<ChapterEntry>("7");
+    ASSERT_TRUE(rows && rows->size() == 1);
+    EXPECT_EQ((*rows)[0]->ChapterID, 7);
+    EXPECT_FALSE((*rows)[0]->Name.has_value());
+    auto empty = CSVParser::ParseEntries<ChapterEntry>("");
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->empty());
+}
+
+TEST(CSVParser, HeaderRowAndStrayQuoteAreReportedWithPlace) {
+    TableError error;
+    EXPECT_FALSE(
+        CSVParser::ParseEntries<ChapterEntry>("ChapterID,Name,ThemeID,Order\n1,a,1,1", &error));
+    EXPECT_EQ(error.Describe(), "line 1, column 1: not a 32-bit integer: \"ChapterID\"");
+
+    EXPECT_FALSE(
+        CSVParser::ParseEntries<ChapterEntry>("1,a,1,1\n2,\"x\ny\",1,1\n3,ab\"c,1,1", &error));
+    EXPECT_EQ(error.position, (host::CsvPosition{4, 5}));
+    EXPECT_EQ(error.cell, "ab\"c");
+}
+
+namespace {
+struct PlainRow {
+    int id = 0;
+    std::string name;
+    bool flag = false;
+    std::optional<std::string> note;
+    static constexpr auto CSV_MEMBERS =
+        std::tuple{&PlainRow::id, &PlainRow::name, &PlainRow::flag, &PlainRow::note};
+};
+}  // namespace
+
+TEST(CSVParser, ParseMapsMembersAndRejectsRaggedRows) {
+    auto rows = CSVParser::Parse<PlainRow>("1, een ,true,x\n2,twee,0,\n");
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 2u);
+    EXPECT_EQ((*rows)[0].name, "een");
+    EXPECT_TRUE((*rows)[0].flag);
+    EXPECT_EQ((*rows)[1].note, std::string());
+
+    TableError error;
+    EXPECT_FALSE(CSVParser::Parse<PlainRow>("1,a,true,x\n2,b,true\n", &error));
+    EXPECT_EQ(error.position.line, 2u);
+    EXPECT_FALSE(CSVParser::Parse<PlainRow>("1,a,misschien,x\n", &error));
+    EXPECT_EQ(error.position, (host::CsvPosition{1, 5}));
+    EXPECT_FALSE(CSVParser::Parse<PlainRow>("1,a,true\n", &error));
+}
+
+TEST(DatabaseManager, LoadsEveryTableInRowOrderAndLinksRecords) {
+    LogCapture log;
+    DatabaseManager db;
+    EXPECT_TRUE(db.ThemeEntries().empty());
+    db.databaseSettings = Settings(CLOSED, OPEN, CHAPTERS, THEMES, QUESTIONS);
+    db.Awake();
+    EXPECT_TRUE(log.Records().empty());
+    ASSERT_EQ(db.ThemeEntries().size(), 2u);
+    ASSERT_EQ(db.ChapterEntries().size(), 3u);
+    ASSERT_EQ(db.QuestionEntries().size(), 2u);
+    ASSERT_EQ(db.AnswerEntries().size(), 2u);
+    ASSERT_EQ(db.AnswerOpenEntries().size(), 2u);
+    EXPECT_EQ(db.ThemeEntries()[0]->Name, "Aardrijkskunde");
+    EXPECT_EQ(db.ChapterEntries()[2]->Name, "Romeinen");
+    const QuestionEntry& article = *db.QuestionEntries()[1];
+    EXPECT_EQ(article.Question, "Lees, en antwoord");
+    EXPECT_EQ(article.ArticleText, "Regel 1\nRegel 2");
+    EXPECT_EQ(article.ImagePath, std::string());
+    EXPECT_EQ(article.Order, 2);
+    for (const auto* theme : db.ThemeEntries()) EXPECT_EQ(theme->DatabaseManager, &db);
+    for (const auto* answer : db.AnswerOpenEntries()) EXPECT_EQ(answer->DatabaseManager, &db);
+    EXPECT_EQ(db.AnswerOpenEntries()[1]->GetQuestion(), &article);
+}
+
+TEST(DatabaseManager, MissingSettingsLoadsNothing) {
+    LogCapture log;
+    DatabaseManager db;
+    db.Awake();
+    EXPECT_EQ(log.Records(),
+              (std::vector<host::LogRecord>{
+                  {LogLevel::Error,
+                   "No Database Settings loaded in DatabaseManager. No entries will be loaded."}}));
+    EXPECT_TRUE(db.IsLoaded());
+    EXPECT_TRUE(db.QuestionEntries().empty());
+}
+
+TEST(DatabaseManager, MissingTableIsLoggedAndTheOthersLoad) {
+    LogCapture log;
+    DatabaseManager db;
+    db.databaseSettings = Settings(CLOSED, nullptr, CHAPTERS, THEMES, QUESTIONS);
+    db.Awake();
+    EXPECT_EQ(log.Records(),
+              (std::vector<host::LogRecord>{{LogLevel::Error, "File:  does not exist!"}}));
+    EXPECT_EQ(db.AnswerEntries().size(), 2u);
+    EXPECT_EQ(db.ChapterEntries().size(), 3u);
+    EXPECT_EQ(db.QuestionEntries().size(), 2u);
+    EXPECT_EQ(db.ThemeEntries().size(), 2u);
+    for (auto* question : db.QuestionEntries()) {
+        question->GetAnswerType();
+        EXPECT_TRUE(question->GetOpenAnswers()->empty());
+    }
+}
+
+TEST(DatabaseManager, UnreadableTableStaysEmptyWithOneErrorAndTheRestLoads) {
+    const struct {
+        const char* chapters;
+        const char* message;
+    } cases[] = {
+        {"10,Kaarten,1,1\n11,Klimaat,een,2\n",
+         "Cannot read table Database/Chapters.csv at line 2, column 12: not a 32-bit integer: "
+         "\"een\". The table stays empty."},
+        {"10,Kaarten,1,1\n11,Kli\"maat,1,2\n",
+         "Cannot read table Database/Chapters.csv at line 2, column 7: double quote inside a "
+         "cell that is not quoted: \"Kli\"maat\". The table stays empty."},
+        {"10,\"Kaarten,1,1\n",
+         "Cannot read table Database/Chapters.csv at line 1, column 4: quoted cell is never "
+         "closed: \"\"Kaarten\". The table stays empty."},
+        {"10,\"Kaarten\"x,1,1\n",
+         "Cannot read table Database/Chapters.csv at line 1, column 13: text after the closing "
+         "quote of a cell: \"\"Kaarten\"x\". The table stays empty."},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        DatabaseManager db;
+        db.databaseSettings = Settings(CLOSED, OPEN, c.chapters, THEMES, QUESTIONS);
+        db.Awake();
+        EXPECT_EQ(log.Messages(LogLevel::Error), std::vector<std::string>{c.message});
+        EXPECT_EQ(log.Records().size(), 1u);
+        EXPECT_TRUE(db.ChapterEntries().empty());
+        EXPECT_EQ(db.QuestionEntries().size(), 2u);
+        EXPECT_EQ(db.ThemeEntries().size(), 2u);
+        EXPECT_TRUE(db.ThemeEntries()[0]->GetChapters()->empty());
+        EXPECT_EQ(db.QuestionEntries()[0]->GetChapter(), nullptr);
+    }
+}

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "content/AnswerMCEntry.h"
+#include "content/AnswerOpenEntry.h"
+#include "content/CSVParser.h"
+#include "content/CellConversion.h"
+#include "content/ChapterEntry.h"
+#include "content/QuestionEntry.h"
+#include "content/ThemeEntry.h"
+
+using namespace content;
+
+TEST(CellConversion, IntegerRule) {
+    const struct {
+        const char* cell;
+        std::optional<int> value;
+    } cases[] = {
+        {"7", 7},
+        {"+7", 7},
+        {" 7 ", 7},
+        {"\t7\r\n", 7},
+        {"-3", -3},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"7a", std::nullopt},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"+", std::nullopt},
+        {"1.0", std::nullopt},
+        {"1,000", std::nullopt},
+        {"1 000", std::nullopt},
+        {"--1", std::nullopt},
+        {"0x10", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseIntegerCell(c.cell), c.value) << "[" << c.cell << "]";
+}
+
+TEST(CellConversion, IsCorrectIsExactlyOne) {
+    EXPECT_TRUE(ParseIsCorrectCell("1"));
+    for (const char* cell : {"0", "true", "01", "1.0", " 1", "", "ja"})
+        EXPECT_FALSE(ParseIsCorrectCell(cell)) << cell;
+}
+
+TEST(Records, StartAbsentAndTakeOnlyTheirColumns) {
+    QuestionEntry question;
+    EXPECT_EQ(question.QuestionID, 0);
+    EXPECT_FALSE(question.Question.has_value());
+    EXPECT_EQ(question.GetAnswerType(), AnswerType::None);
+
+    // Columns outside the layout change nothing, negative ones included.
+    EXPECT_TRUE(question.AssignColumn(-1, "x"));
+    EXPECT_TRUE(question.AssignColumn(10, "x"));
+    EXPECT_TRUE(question.AssignColumn(3, ""));
+    EXPECT_EQ(question.Question, std::string());  // empty, not absent
+    EXPECT_FALSE(question.AssignColumn(0, "7a"));
+    EXPECT_FALSE(question.AssignColumn(8, ""));
+
+    ThemeEntry theme;
+    EXPECT_EQ(theme.GetColor(), host::Color::Clear());
+    EXPECT_FALSE(theme.AssignColumn(3, "first"));
+
+    AnswerMCEntry option;
+    EXPECT_TRUE(option.AssignColumn(3, "1"));
+    EXPECT_TRUE(option.IsCorrect);
+    EXPECT_TRUE(option.AssignColumn(3, "1.0"));
+    EXPECT_FALSE(option.IsCorrect);
+}
+
+TEST(Records, TypeWordsMapExactly) {
+    const struct {
+        const char* table;
+        QuestionType questionType;
+        AnswerType answerType;
+    } cases[] = {
+        // Spaces outside quotes are dropped by the reader; inside they stay.
+        {"1,1,afbeelding,Q,,,,,0,meerkeuze", QuestionType::Picture, AnswerType::MultipleChoice},
+        {"1,1,  afbeelding  ,Q,,,,,0, open ", QuestionType::Picture, AnswerType::Open},
+        {"1,1,artikel,Q,,,,,0,open", QuestionType::Article, AnswerType::Open},
+        {"1,1,standaard,Q,,,,,0,open", QuestionType::Default, AnswerType::Open},
+        {"1,1,Afbeelding,Q,,,,,0,OPEN", QuestionType::None, AnswerType::None},
+        {"1,1,standaard,Q,,,,,0,\"meerkeuze \"", QuestionType::Default, AnswerType::None},
+        {"1,1,\tartikel,Q,,,,,0,open\t", QuestionType::None, AnswerType::None},
+        {"1,1,standaard,Q,,,,,0", QuestionType::Default, AnswerType::None},  // nine cells
+        {"1,1", QuestionType::None, AnswerType::None},
+    };
+    for (const auto& c : cases) {
+        auto rows = CSVParser::ParseEntries<QuestionEntry>(c.table);
+        ASSERT_TRUE(rows && rows->size() == 1) << c.table;
+        EXPECT_EQ((*rows)[0]->GetQuestionType(), c.questionType) << c.table;
+        EXPECT_EQ((*rows)[0]->GetAnswerType(), c.answerType) << c.table;
+    }
+}
+
+TEST(Records, ResolvedTypeIsCachedButNoneIsComparedAgain) {
+    QuestionEntry question;
+    question.QuestionTypeString = "standaard";
+    question.AnswerTypeString = "Open";
+    EXPECT_EQ(question.GetQuestionType(), QuestionType::Default);
+    EXPECT_EQ(question.GetAnswerType(), AnswerType::None);
+    question.QuestionTypeString = "artikel";
+    question.AnswerTypeString = "open";
+    EXPECT_EQ(question.GetQuestionType(), QuestionType::Default);
+    EXPECT_EQ(question.GetAnswerType(), AnswerType::Open);
+}
