@@ -1,16 +1,14 @@
 #include "host/io/PreferenceStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include <ctime>
 
 #include "host/core/Log.h"
+#include "host/io/FileSystem.h"
+#include "host/io/PreferenceStoreFile.h"
+#include "host/io/SecureTextFile.h"
 
 namespace host {
 
@@ -21,39 +19,28 @@ std::unique_ptr<PreferenceStore>& CurrentSlot() {
     return current;
 }
 
-bool WriteAndSync(const std::filesystem::path& path, const std::string& text) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    std::size_t done = 0;
-    bool ok = true;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    return ok;
-}
-
-void SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+std::string UtcStamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    ::gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    return stamp;
 }
 
 }  // namespace
 
 PreferenceStore::PreferenceStore() = default;
 
-PreferenceStore::PreferenceStore(std::filesystem::path file) : file(std::move(file)) {
+PreferenceStore::PreferenceStore(std::filesystem::path file)
+    : PreferenceStore(std::move(file), FileSystem::Real()) {}
+
+PreferenceStore::PreferenceStore(std::filesystem::path file, FileSystem& fs)
+    : file(std::move(file)), fs(&fs) {
     Load();
 }
+
+PreferenceStore::~PreferenceStore() = default;
 
 bool PreferenceStore::HasKey(std::string_view key) const {
     return values.find(key) != values.end();
@@ -67,6 +54,7 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     const auto it = values.find(key);
     if (it != values.end()) {
+        if (it->second == value) return;
         it->second = std::string(value);
     } else {
         values.emplace(std::string(key), std::string(value));
@@ -80,34 +68,98 @@ void PreferenceStore::DeleteAll() {
 }
 
 void PreferenceStore::Load() {
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) return;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    const auto parsed = nlohmann::json::parse(buffer.str(), nullptr, false);
-    if (!parsed.is_object()) {
-        Log::Warning("Preference store " + file->string() + " is damaged; starting empty");
+    SecureTextFile secure(*file, *fs);
+    auto text = secure.Read();
+    if (!text) {
+        Recover(text.Message());
         return;
     }
-    for (const auto& [key, value] : parsed.items())
-        if (value.is_string()) values.emplace(key, value.get<std::string>());
+    if (text->empty() && !fs->Exists(*file)) return;  // nothing stored yet
+    std::string problem;
+    if (auto decoded = PreferenceStoreFile::Decode(*text, &problem)) {
+        values = std::move(decoded->values);
+        generation = decoded->generation;
+        return;
+    }
+    Recover(problem);
 }
 
-bool PreferenceStore::Save() {
-    if (!file) return true;
-    std::error_code error;
-    std::filesystem::create_directories(file->parent_path(), error);
-    nlohmann::json object = nlohmann::json::object();
-    for (const auto& [key, value] : values) object[key] = value;
-    const std::string text = object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    const std::filesystem::path staging = file->string() + ".new";
-    if (!WriteAndSync(staging, text) || ::rename(staging.c_str(), file->c_str()) != 0) {
-        Log::Error("Could not save preference store " + file->string() + ": " +
-                   std::strerror(errno));
-        return false;
+void PreferenceStore::Recover(const std::string& reason) {
+    const SecureFileNames names = SecureFileNames::For(*file);
+    std::optional<PreferenceStoreFile> best;
+    std::filesystem::path bestSource;
+    std::vector<std::filesystem::path> damaged;
+    for (const auto& candidate : {names.main, names.backup, names.earlier, names.temporary}) {
+        auto text = fs->ReadFile(candidate, SecureTextFile::MAX_BYTES);
+        if (!text && text.Code() == ENOENT) continue;
+        auto decoded = text ? PreferenceStoreFile::Decode(*text) : std::nullopt;
+        if (!decoded) {
+            // The next write replaces P and P.bac, so damaged ones are moved
+            // away first; P.tmp and P.ebac are only ever copies.
+            if (candidate == names.main || candidate == names.backup) damaged.push_back(candidate);
+            continue;
+        }
+        if (!best || decoded->generation > best->generation) {
+            best = std::move(decoded);
+            bestSource = candidate;
+        }
     }
-    SyncFolder(file->parent_path());
-    return true;
+
+    if (best) {
+        values = std::move(best->values);
+        generation = best->generation;
+        Log::Warning("Preference store " + file->string() + " is damaged (" + reason + "); using " +
+                     bestSource.string());
+    } else {
+        Log::Error("Preference store " + file->string() + " is damaged (" + reason +
+                   ") and has no intact copy; starting empty");
+    }
+    for (const auto& path : damaged) {
+        if (!SetAside(path)) {
+            writable = false;
+            Log::Error("Cannot set aside damaged " + path.string() +
+                       "; preference changes will not be saved");
+        }
+    }
+}
+
+bool PreferenceStore::SetAside(const std::filesystem::path& damaged) {
+    const std::string base = damaged.string() + ".damaged-" + UtcStamp();
+    for (int n = 0; n < 100; ++n) {
+        const std::filesystem::path aside = n == 0 ? base : base + "-" + std::to_string(n);
+        // A link never replaces an existing name, so no earlier set-aside
+        // file is lost either.
+        auto linked = fs->Link(damaged, aside);
+        if (!linked && linked.Code() == EEXIST) continue;
+        if (!linked) {
+            if (fs->Exists(aside) || !fs->Rename(damaged, aside)) return false;
+        } else if (!fs->Remove(damaged)) {
+            return false;
+        }
+        Log::Warning("Set aside damaged preference file " + damaged.string() + " as " +
+                     aside.string());
+        return true;
+    }
+    return false;
+}
+
+void PreferenceStore::Save() {
+    if (!file) return;
+    if (!writable) {
+        Log::Error("Preference store " + file->string() +
+                   " not saved: a damaged file is in the way");
+        return;
+    }
+    if (auto created = fs->CreateFolders(file->parent_path()); !created) {
+        Log::Error("Could not save preference store " + file->string() + ": " + created.Message());
+        return;
+    }
+    const PreferenceStoreFile stored{generation + 1, values};
+    if (auto written = SecureTextFile(*file, *fs).Write(stored.Encode()); !written) {
+        Log::Error("Could not save preference store " + file->string() + ": " + written.Message());
+        return;
+    }
+    ++generation;
 }
 
 std::optional<std::filesystem::path> PreferenceStore::DataFolder(

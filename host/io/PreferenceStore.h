@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -7,12 +8,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace host {
 
+class FileSystem;
+
 // The engine's key-value store of strings. Every change is written through to
-// its file at once, so values survive a restart (and a crash) without any
-// explicit save. Main thread only.
+// its file at once with the crash-safe text write, so values survive a
+// restart, a crash or a power loss without any explicit save. A damaged file
+// is never written over: the newest intact copy is used, with a warning, and
+// the damaged file is set aside. Main thread only.
 class PreferenceStore {
 public:
     using Map = std::map<std::string, std::string, std::less<>>;
@@ -22,6 +28,8 @@ public:
     // Loads the store kept in `file`; a missing file is an empty store. The
     // folder is created on the first write.
     explicit PreferenceStore(std::filesystem::path file);
+    PreferenceStore(std::filesystem::path file, FileSystem& fs);
+    ~PreferenceStore();
 
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
@@ -52,10 +60,17 @@ public:
 
 private:
     void Load();
-    bool Save();
+    void Recover(const std::string& reason);
+    bool SetAside(const std::filesystem::path& damaged);
+    void Save();
 
     std::optional<std::filesystem::path> file;
+    FileSystem* fs = nullptr;
     Map values;
+    std::uint64_t generation = 0;
+    // False when a damaged file could not be moved out of the way: writing
+    // would destroy it, so changes then live in memory only.
+    bool writable = true;
 };
 
 }  // namespace host

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "host/core/Log.h"
+#include "host/io/PreferenceStore.h"
+#include "host/io/PreferenceStoreFile.h"
+
+using host::LogCapture;
+using host::LogLevel;
+using host::PreferenceStore;
+using host::PreferenceStoreFile;
+namespace fs = std::filesystem;
+
+namespace {
+
+void Put(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+std::string Get(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Stored(std::uint64_t generation, const std::string& name) {
+    return PreferenceStoreFile{generation, {{"PlayerName", name}}}.Encode();
+}
+
+std::vector<fs::path> SetAside(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+            found.push_back(entry.path());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+class PreferenceStoreRecovery : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "prefs-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        file = folder / "preferences.store";
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    fs::path folder;
+    fs::path file;
+};
+
+TEST_F(PreferenceStoreRecovery, DamagedFileGivesWayToTheNewestIntactCopy) {
+    const std::string torn = Stored(7, "Anouk").substr(0, 40);
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, std::string>> files;
+        const char* expectedName;          // nullptr: the store starts empty
+        std::vector<const char*> damaged;  // suffixes that must be set aside intact
+    };
+    const std::vector<Case> cases = {
+        {"garbage main, intact backup",
+         {{"", "}}not a store"}, {".bac", Stored(4, "Bram")}},
+         "Bram",
+         {""}},
+        {"torn main, intact backup", {{"", torn}, {".bac", Stored(7, "Anouk")}}, "Anouk", {""}},
+        {"empty main, intact backup", {{"", ""}, {".bac", Stored(2, "Cas")}}, "Cas", {""}},
+        {"flipped bit in main",
+         {{"", Stored(5, "Dewi").replace(50, 1, "X")}, {".ebac", Stored(4, "Old")}},
+         "Old",
+         {""}},
+        {"main and backup damaged, earlier copy left by a stopped write",
+         {{"", "x"}, {".bac", "y"}, {".ebac", Stored(3, "Eva")}, {".tmp", Stored(2, "Older")}},
+         "Eva",
+         {"", ".bac"}},
+        {"stale lock over a damaged backup, intact main",
+         {{"", Stored(6, "Fenna")}, {".bac", "torn"}, {".lock", ""}},
+         "Fenna",
+         {".bac"}},
+        {"nothing intact", {{"", "broken"}, {".bac", "also broken"}}, nullptr, {"", ".bac"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        for (const auto& [suffix, text] : c.files) Put(file.string() + suffix, text);
+
+        LogCapture log;
+        PreferenceStore store(file);
+        if (c.expectedName) {
+            EXPECT_EQ(store.GetString("PlayerName"), c.expectedName);
+            ASSERT_EQ(log.Messages(LogLevel::Warning).size(), 1u + c.damaged.size());
+            EXPECT_NE(log.Messages(LogLevel::Warning)[0].find("is damaged"), std::string::npos);
+        } else {
+            EXPECT_TRUE(store.Values().empty());
+            ASSERT_EQ(log.Messages(LogLevel::Error).size(), 1u);
+            EXPECT_NE(log.Messages(LogLevel::Error)[0].find("no intact copy"), std::string::npos);
+        }
+
+        // Every damaged file is kept, byte for byte, under a new name.
+        const auto aside = SetAside(folder);
+        ASSERT_EQ(aside.size(), c.damaged.size());
+        for (const char* suffix : c.damaged) {
+            const std::string original = [&] {
+                for (const auto& [s, text] : c.files)
+                    if (std::string(s) == suffix) return text;
+                return std::string();
+            }();
+            const auto match = std::find_if(aside.begin(), aside.end(), [&](const fs::path& p) {
+                return p.filename().string().starts_with(file.filename().string() + suffix +
+                                                         ".damaged-");
+            });
+            ASSERT_NE(match, aside.end()) << suffix;
+            EXPECT_EQ(Get(*match), original);
+        }
+
+        // The store goes on working and a restart sees the change.
+        store.SetString("PlayerName", "Gijs");
+        EXPECT_EQ(PreferenceStore(file).GetString("PlayerName"), "Gijs");
+        EXPECT_EQ(SetAside(folder).size(), c.damaged.size());
+    }
+}
+
+TEST_F(PreferenceStoreRecovery, UnreadableFileIsSetAsideNotWrittenOver) {
+    // A folder in the place of the file cannot be read as one.
+    fs::create_directories(file / "inside");
+    Put(file / "inside" / "keep", "precious");
+    LogCapture log;
+    PreferenceStore store(file);
+    EXPECT_TRUE(store.Values().empty());
+    store.SetString("PlayerName", "Hugo");
+    EXPECT_EQ(PreferenceStore(file).GetString("PlayerName"), "Hugo");
+    const auto aside = SetAside(folder);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(Get(aside[0] / "inside" / "keep"), "precious");
+}
+
+TEST_F(PreferenceStoreRecovery, IntactMainWinsOverANewerBackupWithoutLock) {
+    // A writer that died before taking the lock never replaced the file:
+    // its text is not the store's.
+    Put(file, Stored(3, "Ilse"));
+    Put(file.string() + ".bac", Stored(4, "Unfinished"));
+    LogCapture log;
+    EXPECT_EQ(PreferenceStore(file).GetString("PlayerName"), "Ilse");
+    EXPECT_TRUE(log.Records().empty());
+}
+
+TEST(PreferenceStoreFileFormat, RejectsEveryDamagedHeader) {
+    const std::string good = Stored(9, "Jan");
+    ASSERT_TRUE(PreferenceStoreFile::Decode(good));
+    EXPECT_EQ(PreferenceStoreFile::Decode(good)->generation, 9u);
+    const std::vector<std::string> bad = {
+        "",
+        good.substr(0, good.size() - 1),
+        good + " ",
+        "quiz-preferences 2" + good.substr(18),
+        "quiz-prefs 1 9 16 00000000\n{\"PlayerName\":1}",
+        PreferenceStoreFile{1, {}}.Encode().replace(19, 1, "x"),
+    };
+    for (const std::string& text : bad)
+        EXPECT_FALSE(PreferenceStoreFile::Decode(text)) << "accepted: " << text;
+    // A body of the right length and checksum must still hold only text.
+    const std::string body = R"({"PlayerName":3})";
+    char crc[9];
+    std::snprintf(crc, sizeof crc, "%08x", host::Crc32(body));
+    std::string problem;
+    EXPECT_FALSE(PreferenceStoreFile::Decode(
+        "quiz-preferences 1 1 " + std::to_string(body.size()) + " " + crc + "\n" + body, &problem));
+    EXPECT_NE(problem.find("PlayerName"), std::string::npos);
+}
+
+}  // namespace
