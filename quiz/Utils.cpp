@@ -1,0 +1,157 @@
+#include "quiz/Utils.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/core/Utf16.h"
+
+namespace quiz {
+
+namespace {
+
+// Answers are short; texts up to this many code units stay on the stack.
+constexpr std::size_t STACK_UNITS = 128;
+// Patterns up to one machine word take the bit-parallel path.
+constexpr std::size_t WORD_BITS = 64;
+
+// The UTF-16 form of a UTF-8 text: in a stack buffer when it fits.
+class Utf16Text {
+public:
+    explicit Utf16Text(std::string_view utf8)
+        : length(host::ToUtf16(utf8, buffer.data(), buffer.size())) {
+        if (length > buffer.size()) heap = host::ToUtf16(utf8);
+    }
+    Utf16Text(const Utf16Text&) = delete;
+    Utf16Text& operator=(const Utf16Text&) = delete;
+
+    std::u16string_view View() const {
+        return length > buffer.size() ? std::u16string_view(heap)
+                                      : std::u16string_view(buffer.data(), length);
+    }
+
+private:
+    std::array<char16_t, STACK_UNITS> buffer;  // only [0, length) is ever read
+    std::size_t length;
+    std::u16string heap;
+};
+
+// For each code unit, the bit set of the pattern positions holding it. Only
+// the entries of units that occur in the pattern or the text are written
+// (and so read), which spares clearing the whole table on every call. Units
+// beyond Latin-1 are rare in answers and live in a short list.
+class PatternMasks {
+public:
+    PatternMasks(std::u16string_view pattern, std::u16string_view text) {
+        for (char16_t unit : text)
+            if (unit < latin1.size()) latin1[unit] = 0;
+        for (char16_t unit : pattern)
+            if (unit < latin1.size()) latin1[unit] = 0;
+        std::uint64_t bit = 1;
+        for (char16_t unit : pattern) {
+            Slot(unit) |= bit;
+            bit <<= 1;
+        }
+    }
+
+    std::uint64_t Of(char16_t unit) const {
+        if (unit < latin1.size()) return latin1[unit];
+        for (std::size_t i = 0; i < otherCount; ++i)
+            if (otherUnits[i] == unit) return otherMasks[i];
+        return 0;
+    }
+
+private:
+    std::uint64_t& Slot(char16_t unit) {
+        if (unit < latin1.size()) return latin1[unit];
+        for (std::size_t i = 0; i < otherCount; ++i)
+            if (otherUnits[i] == unit) return otherMasks[i];
+        otherUnits[otherCount] = unit;
+        otherMasks[otherCount] = 0;
+        return otherMasks[otherCount++];
+    }
+
+    std::array<std::uint64_t, 256> latin1;
+    std::array<char16_t, WORD_BITS> otherUnits;
+    std::array<std::uint64_t, WORD_BITS> otherMasks;
+    std::size_t otherCount = 0;
+};
+
+// Myers' bit-vector form of the same dynamic programme, one column of the
+// table per text unit in a few word operations (Hyyrö's formulation).
+// `pattern` holds 1 to 64 units.
+int BitParallelDistance(std::u16string_view pattern, std::u16string_view text) {
+    const PatternMasks masks(pattern, text);
+    const std::uint64_t last = std::uint64_t{1} << (pattern.size() - 1);
+    std::uint64_t positive = ~std::uint64_t{0};
+    std::uint64_t negative = 0;
+    int distance = int(pattern.size());
+    for (char16_t unit : text) {
+        const std::uint64_t equal = masks.Of(unit);
+        const std::uint64_t xv = equal | negative;
+        const std::uint64_t xh = (((equal & positive) + positive) ^ positive) | equal;
+        std::uint64_t up = negative | ~(xh | positive);
+        std::uint64_t down = positive & xh;
+        if (up & last) ++distance;
+        if (down & last) --distance;
+        up = (up << 1) | 1;
+        down <<= 1;
+        positive = down | ~(xv | up);
+        negative = up & xv;
+    }
+    return distance;
+}
+
+// The classic table, two rows of it at a time; `t` is the shorter text.
+int TwoRowDistance(std::u16string_view s, std::u16string_view t) {
+    const std::size_t width = t.size() + 1;
+    std::array<int, 2 * (STACK_UNITS + 1)> stackRows;
+    std::vector<int> heapRows;
+    int* rows = stackRows.data();
+    if (width > STACK_UNITS + 1) {
+        heapRows.resize(2 * width);
+        rows = heapRows.data();
+    }
+    int* previous = rows;
+    int* current = rows + width;
+    for (std::size_t j = 0; j < width; ++j) previous[j] = int(j);
+    for (std::size_t i = 1; i <= s.size(); ++i) {
+        current[0] = int(i);
+        const char16_t unit = s[i - 1];
+        for (std::size_t j = 1; j < width; ++j) {
+            const int cost = t[j - 1] == unit ? 0 : 1;
+            current[j] = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + cost});
+        }
+        std::swap(previous, current);
+    }
+    return previous[width - 1];
+}
+
+}  // namespace
+
+int Utils::ComputeLevenshteinDistance(std::u16string_view s, std::u16string_view t) {
+    // A shared prefix or suffix never changes the distance; answers that are
+    // nearly right are mostly that.
+    while (!s.empty() && !t.empty() && s.front() == t.front()) {
+        s.remove_prefix(1);
+        t.remove_prefix(1);
+    }
+    while (!s.empty() && !t.empty() && s.back() == t.back()) {
+        s.remove_suffix(1);
+        t.remove_suffix(1);
+    }
+    if (s.size() < t.size()) std::swap(s, t);
+    if (t.empty()) return int(s.size());
+    if (t.size() <= WORD_BITS) return BitParallelDistance(t, s);
+    return TwoRowDistance(s, t);
+}
+
+int Utils::ComputeLevenshteinDistance(std::string_view s, std::string_view t) {
+    const Utf16Text s16(s);
+    const Utf16Text t16(t);
+    return ComputeLevenshteinDistance(s16.View(), t16.View());
+}
+
+}  // namespace quiz
