@@ -1,0 +1,101 @@
+#include "host/scene/InputState.h"
+
+namespace host {
+
+void InputState::PressKey(Key key) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::KeyDown;
+    e.key = key;
+    pending.push_back(std::move(e));
+}
+
+void InputState::ReleaseKey(Key key) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::KeyUp;
+    e.key = key;
+    pending.push_back(std::move(e));
+}
+
+void InputState::TypeText(std::string_view utf8) {
+    if (utf8.empty()) return;
+    InputEvent e;
+    e.kind = InputEvent::Kind::Text;
+    e.text = std::string(utf8);
+    pending.push_back(std::move(e));
+}
+
+void InputState::PointerDown(Vector2 position) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::PointerDown;
+    e.position = position;
+    pending.push_back(std::move(e));
+}
+
+void InputState::PointerMove(Vector2 position) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::PointerMove;
+    e.position = position;
+    pending.push_back(std::move(e));
+}
+
+void InputState::PointerUp(Vector2 position) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::PointerUp;
+    e.position = position;
+    pending.push_back(std::move(e));
+}
+
+void InputState::Wheel(Vector2 delta) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Wheel;
+    e.delta = delta;
+    e.position = pointerPosition;
+    pending.push_back(std::move(e));
+}
+
+void InputState::BeginFrame() {
+    current = std::move(pending);
+    pending.clear();
+    downThisFrame.fill(false);
+    upThisFrame.fill(false);
+    typed.clear();
+    pointerDown = pointerUp = false;
+    wheel = {};
+    bool pointerPressedNow = false;
+    for (const InputEvent& e : current) {
+        switch (e.kind) {
+            case InputEvent::Kind::KeyDown:
+                if (!held[Index(e.key)]) downThisFrame[Index(e.key)] = true;
+                held[Index(e.key)] = true;
+                break;
+            case InputEvent::Kind::KeyUp:
+                if (held[Index(e.key)]) upThisFrame[Index(e.key)] = true;
+                held[Index(e.key)] = false;
+                break;
+            case InputEvent::Kind::Text:
+                typed += e.text;
+                break;
+            case InputEvent::Kind::PointerDown:
+                pointerDown = !pointerHeld || pointerDown;
+                pointerPressedNow = true;
+                pointerHeld = true;
+                pointerPosition = e.position;
+                break;
+            case InputEvent::Kind::PointerMove:
+                pointerPosition = e.position;
+                break;
+            case InputEvent::Kind::PointerUp:
+                if (pointerHeld) pointerUp = true;
+                pointerHeld = false;
+                pointerPosition = e.position;
+                break;
+            case InputEvent::Kind::Wheel:
+                wheel += e.delta;
+                break;
+        }
+    }
+    for (std::size_t i = 0; i < KEY_COUNT; ++i) heldThisFrame[i] = held[i] || downThisFrame[i];
+    pointerHeldThisFrame = pointerHeld || pointerPressedNow;
+}
+
+}  // namespace host
