@@ -16,7 +16,7 @@ bool AnswerMCEntry::AssignColumn(int columnIndex, std::string_view value) {
             return true;
         }
         case 2:
-            Answer = std::string(value);
+            Answer.emplace(value);
             return true;
         case 3:
             IsCorrect = ParseIsCorrectCell(value);

@@ -11,6 +11,7 @@
 
 #include "content/CellConversion.h"
 #include "content/Entry.h"
+#include "content/EntryTable.h"
 #include "host/io/CsvReader.h"
 
 namespace content {
@@ -29,8 +30,16 @@ struct TableError {
 // a cell.
 template <typename T>
 struct LocatedEntry {
-    std::unique_ptr<T> entry;
+    T* entry;
     std::vector<host::CsvPosition> cells;
+};
+
+// Every row a tool could read of a table.
+template <typename T>
+struct TableScan {
+    EntryTable<T> entries;
+    std::vector<LocatedEntry<T>> rows;  // one per record, same order
+    std::vector<TableError> problems;   // in text order
 };
 
 // Types that Parse<T> can fill: a tuple of member pointers in column order,
@@ -45,19 +54,18 @@ class CSVParser {
 public:
     // Every cell goes to the record's AssignColumn with its position from 0.
     // A row that cannot be read or a cell that cannot be assigned stops the
-    // reading: no list then, and `error` (when given) says why and where.
+    // reading: no table then, and `error` (when given) says why and where.
     template <typename T>
     requires std::derived_from<T, Entry> && std::default_initializable<T>
-    static std::optional<std::vector<std::unique_ptr<T>>> ParseEntries(std::string_view csvString,
-                                                                       TableError* error = nullptr);
+    static std::optional<EntryTable<T>> ParseEntries(std::string_view csvString,
+                                                     TableError* error = nullptr);
 
     // Like ParseEntries, but goes on past cells that cannot be assigned
     // (reporting each; the field keeps its initial value) and keeps where
     // every cell began. A row that cannot be read still ends the table.
     template <typename T>
     requires std::derived_from<T, Entry> && std::default_initializable<T>
-    static std::vector<LocatedEntry<T>> ScanEntries(std::string_view csvString,
-                                                    std::vector<TableError>& problems);
+    static TableScan<T> ScanEntries(std::string_view csvString);
 
     // Maps column i onto the i-th member of T::CSV_MEMBERS (int, bool,
     // std::string or std::optional<std::string>). Every row must have as many
@@ -77,22 +85,21 @@ private:
 };
 
 template <typename T>
-requires std::derived_from<T, Entry> && std::default_initializable<T>
-    std::optional<std::vector<std::unique_ptr<T>>> CSVParser::ParseEntries(
-        std::string_view csvString, TableError* error) {
-    std::vector<std::unique_ptr<T>> entries;
+requires std::derived_from<T, Entry> && std::default_initializable<T> std::optional<EntryTable<T>>
+CSVParser::ParseEntries(std::string_view csvString, TableError* error) {
+    EntryTable<T> entries;
     host::CsvReader reader(csvString);
-    std::vector<std::string> cells;
+    std::vector<std::string_view> cells;
     while (reader.ReadRow(cells)) {
-        auto entry = std::make_unique<T>();
+        T& entry = entries.Add();
         for (std::size_t i = 0; i < cells.size(); ++i) {
-            if (!entry->AssignColumn(int(i), cells[i])) {
+            // T is the exact type made here, so the call needs no virtual dispatch.
+            if (!entry.T::AssignColumn(int(i), cells[i])) {
                 if (error != nullptr)
                     *error = CellError(reader, i, cells[i], "not a 32-bit integer");
                 return std::nullopt;
             }
         }
-        entries.push_back(std::move(entry));
     }
     if (reader.Error()) {
         if (error != nullptr) *error = ReaderError(reader);
@@ -102,23 +109,23 @@ requires std::derived_from<T, Entry> && std::default_initializable<T>
 }
 
 template <typename T>
-requires std::derived_from<T, Entry> && std::default_initializable<T> std::vector<LocatedEntry<T>>
-CSVParser::ScanEntries(std::string_view csvString, std::vector<TableError>& problems) {
-    std::vector<LocatedEntry<T>> rows;
+requires std::derived_from<T, Entry> && std::default_initializable<T> TableScan<T>
+CSVParser::ScanEntries(std::string_view csvString) {
+    TableScan<T> scan;
     host::CsvReader reader(csvString);
-    std::vector<std::string> cells;
+    std::vector<std::string_view> cells;
     while (reader.ReadRow(cells)) {
-        LocatedEntry<T> row{std::make_unique<T>(), {}};
+        LocatedEntry<T> row{&scan.entries.Add(), {}};
         row.cells.reserve(cells.size());
         for (std::size_t i = 0; i < cells.size(); ++i) {
             row.cells.push_back(reader.CellPosition(i));
-            if (!row.entry->AssignColumn(int(i), cells[i]))
-                problems.push_back(CellError(reader, i, cells[i], "not a 32-bit integer"));
+            if (!row.entry->T::AssignColumn(int(i), cells[i]))
+                scan.problems.push_back(CellError(reader, i, cells[i], "not a 32-bit integer"));
         }
-        rows.push_back(std::move(row));
+        scan.rows.push_back(std::move(row));
     }
-    if (reader.Error()) problems.push_back(ReaderError(reader));
-    return rows;
+    if (reader.Error()) scan.problems.push_back(ReaderError(reader));
+    return scan;
 }
 
 template <CsvMapped T>
@@ -127,7 +134,7 @@ std::optional<std::vector<T>> CSVParser::Parse(std::string_view csvString, Table
         std::tuple_size_v<std::remove_cvref_t<decltype(T::CSV_MEMBERS)>>;
     std::vector<T> records;
     host::CsvReader reader(csvString);
-    std::vector<std::string> cells;
+    std::vector<std::string_view> cells;
     std::optional<std::size_t> width;
     const auto fail = [&](TableError problem) {
         if (error != nullptr) *error = std::move(problem);

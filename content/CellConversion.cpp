@@ -10,7 +10,7 @@ bool IsWhiteSpace(char c) {
 }
 }  // namespace
 
-std::optional<int> ParseIntegerCell(std::string_view cell) {
+std::optional<int> detail::ParseIntegerCellSlow(std::string_view cell) {
     std::size_t i = 0;
     const std::size_t n = cell.size();
     while (i < n && IsWhiteSpace(cell[i])) ++i;

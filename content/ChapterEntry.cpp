@@ -18,7 +18,7 @@ bool ChapterEntry::AssignColumn(int columnIndex, std::string_view value) {
             return true;
         }
         case 1:
-            Name = std::string(value);
+            Name.emplace(value);
             return true;
         case 2: {
             const auto id = ParseIntegerCell(value);
@@ -71,7 +71,11 @@ std::string ChapterEntry::GetFullName() const {
     const int index = GetChapterIndexInTheme();
     const std::string name = Name.value_or("");
     if (index < 0) return name;
-    return "H" + std::to_string(index + 1) + " " + name;
+    std::string fullName = "H";
+    fullName += std::to_string(index + 1);
+    fullName += ' ';
+    fullName += name;
+    return fullName;
 }
 
 }  // namespace content

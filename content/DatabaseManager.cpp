@@ -6,9 +6,8 @@
 namespace content {
 
 template <typename T>
-DatabaseManager::Table<T> DatabaseManager::ParseEntries(
-    const std::optional<host::TextAsset>& csvAsset) {
-    Table<T> table;
+EntryTable<T> DatabaseManager::ParseEntries(const std::optional<host::TextAsset>& csvAsset) {
+    EntryTable<T> table;
     if (!csvAsset) {
         // The missing reference itself has no name to show.
         host::Log::Error("File:  does not exist!");
@@ -21,13 +20,8 @@ DatabaseManager::Table<T> DatabaseManager::ParseEntries(
                          ". The table stays empty.");
         return table;
     }
-    table.records = std::move(*records);
-    table.view.reserve(table.records.size());
-    for (const auto& record : table.records) {
-        record->DatabaseManager = this;
-        table.view.push_back(record.get());
-    }
-    return table;
+    for (T* record : *records) record->DatabaseManager = this;
+    return std::move(*records);
 }
 
 void DatabaseManager::Awake() {

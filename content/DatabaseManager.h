@@ -8,6 +8,7 @@
 #include "content/AnswerOpenEntry.h"
 #include "content/ChapterEntry.h"
 #include "content/DatabaseSettings.h"
+#include "content/EntryTable.h"
 #include "content/QuestionEntry.h"
 #include "content/ThemeEntry.h"
 
@@ -32,29 +33,23 @@ public:
     void Awake();
 
     // Every table's records in row order; empty before Awake.
-    const std::vector<AnswerMCEntry*>& AnswerEntries() const { return answers.view; }
-    const std::vector<AnswerOpenEntry*>& AnswerOpenEntries() const { return openAnswers.view; }
-    const std::vector<ChapterEntry*>& ChapterEntries() const { return chapters.view; }
-    const std::vector<QuestionEntry*>& QuestionEntries() const { return questions.view; }
-    const std::vector<ThemeEntry*>& ThemeEntries() const { return themes.view; }
+    const std::vector<AnswerMCEntry*>& AnswerEntries() const { return answers.Entries(); }
+    const std::vector<AnswerOpenEntry*>& AnswerOpenEntries() const { return openAnswers.Entries(); }
+    const std::vector<ChapterEntry*>& ChapterEntries() const { return chapters.Entries(); }
+    const std::vector<QuestionEntry*>& QuestionEntries() const { return questions.Entries(); }
+    const std::vector<ThemeEntry*>& ThemeEntries() const { return themes.Entries(); }
 
     bool IsLoaded() const { return loaded; }
 
 private:
     template <typename T>
-    struct Table {
-        std::vector<std::unique_ptr<T>> records;
-        std::vector<T*> view;
-    };
+    EntryTable<T> ParseEntries(const std::optional<host::TextAsset>& csvAsset);
 
-    template <typename T>
-    Table<T> ParseEntries(const std::optional<host::TextAsset>& csvAsset);
-
-    Table<AnswerMCEntry> answers;
-    Table<AnswerOpenEntry> openAnswers;
-    Table<ChapterEntry> chapters;
-    Table<QuestionEntry> questions;
-    Table<ThemeEntry> themes;
+    EntryTable<AnswerMCEntry> answers;
+    EntryTable<AnswerOpenEntry> openAnswers;
+    EntryTable<ChapterEntry> chapters;
+    EntryTable<QuestionEntry> questions;
+    EntryTable<ThemeEntry> themes;
     bool loaded = false;
 };
 

@@ -21,27 +21,27 @@ bool QuestionEntry::AssignColumn(int columnIndex, std::string_view value) {
         case 1:
             return assignInt(ChapterID);
         case 2:
-            QuestionTypeString = std::string(value);
+            QuestionTypeString.emplace(value);
             return true;
         case 3:
-            Question = std::string(value);
+            Question.emplace(value);
             return true;
         case 4:
-            ArticleTitle = std::string(value);
+            ArticleTitle.emplace(value);
             return true;
         case 5:
-            ArticleText = std::string(value);
+            ArticleText.emplace(value);
             return true;
         case 6:
-            ArticleSource = std::string(value);
+            ArticleSource.emplace(value);
             return true;
         case 7:
-            ImagePath = std::string(value);
+            ImagePath.emplace(value);
             return true;
         case 8:
             return assignInt(Order);
         case 9:
-            AnswerTypeString = std::string(value);
+            AnswerTypeString.emplace(value);
             return true;
         default:
             return true;

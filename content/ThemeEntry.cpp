@@ -15,10 +15,10 @@ bool ThemeEntry::AssignColumn(int columnIndex, std::string_view value) {
             return true;
         }
         case 1:
-            Name = std::string(value);
+            Name.emplace(value);
             return true;
         case 2:
-            ColorString = std::string(value);
+            ColorString.emplace(value);
             return true;
         case 3: {
             const auto order = ParseIntegerCell(value);

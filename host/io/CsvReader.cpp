@@ -3,6 +3,10 @@
 #include <array>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace host {
 
 namespace {
@@ -22,6 +26,28 @@ constexpr std::size_t MAX_QUOTED_CELL = 60;
 
 bool IsLineBreak(char c) {
     return c == '\n' || c == '\r';
+}
+
+// The first byte in [p, end) that ends an unquoted cell, or end. Sixteen
+// bytes at a time where the processor allows: most of a table is plain text.
+const char* FindStop(const char* p, const char* end) {
+#if defined(__SSE2__)
+    const __m128i comma = _mm_set1_epi8(',');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i quote = _mm_set1_epi8('"');
+    while (end - p >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i hits =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, comma), _mm_cmpeq_epi8(bytes, lf)),
+                         _mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, quote)));
+        const int mask = _mm_movemask_epi8(hits);
+        if (mask != 0) return p + __builtin_ctz(unsigned(mask));
+        p += 16;
+    }
+#endif
+    while (p < end && !STOPS[static_cast<unsigned char>(*p)]) ++p;
+    return p;
 }
 
 }  // namespace
@@ -52,8 +78,8 @@ CsvPosition CsvReader::PositionOf(std::size_t offset) const {
 }
 
 CsvPosition CsvReader::CellPosition(std::size_t cellIndex) const {
-    if (cellIndex >= cellOffsets.size()) return {};
-    return PositionOf(cellOffsets[cellIndex]);
+    if (cellIndex >= spans.size()) return {};
+    return PositionOf(spans[cellIndex].start);
 }
 
 bool CsvReader::Fail(std::size_t offset, std::size_t cellStart, std::string message) {
@@ -68,7 +94,7 @@ bool CsvReader::Fail(std::size_t offset, std::size_t cellStart, std::string mess
     }
     error = CsvError{PositionOf(offset), std::move(message), std::move(cell)};
     pos = text.size();
-    cellOffsets.clear();
+    spans.clear();
     return false;
 }
 
@@ -88,34 +114,61 @@ bool CsvReader::SkipBlankLines() {
     return false;
 }
 
+std::string_view CsvReader::View(const CellSpan& span) const {
+    if (span.scratchIndex >= 0) return scratch[std::size_t(span.scratchIndex)];
+    return text.substr(span.offset, span.length);
+}
+
 bool CsvReader::ReadRow(std::vector<std::string>& cells) {
-    cellOffsets.clear();
+    if (!ParseRow()) return false;
+    const std::size_t count = spans.size();
+    if (cells.size() < count) cells.resize(count);
+    for (std::size_t i = 0; i < count; ++i) cells[i].assign(View(spans[i]));
+    cells.resize(count);
+    return true;
+}
+
+bool CsvReader::ReadRow(std::vector<std::string_view>& cells) {
+    if (!ParseRow()) return false;
+    cells.resize(spans.size());
+    for (std::size_t i = 0; i < spans.size(); ++i) cells[i] = View(spans[i]);
+    return true;
+}
+
+bool CsvReader::ParseRow() {
+    spans.clear();
     if (error || !SkipBlankLines()) return false;
 
     const char* data = text.data();
     const std::size_t size = text.size();
-    std::size_t count = 0;
+    int scratchUsed = 0;
     while (true) {
         while (pos < size && data[pos] == ' ') ++pos;
         const std::size_t cellStart = pos;
-        cellOffsets.push_back(cellStart);
-        if (count == cells.size()) cells.emplace_back();
-        std::string& cell = cells[count++];
 
         if (pos < size && data[pos] == '"') {
-            cell.clear();
             ++pos;
+            const std::size_t contentStart = pos;
+            int scratchIndex = -1;
             while (true) {
                 const void* found = std::memchr(data + pos, '"', size - pos);
                 if (found == nullptr)
                     return Fail(cellStart, cellStart, "quoted cell is never closed");
-                const std::size_t quote = static_cast<const char*>(found) - data;
-                cell.append(data + pos, quote - pos);
-                if (quote + 1 < size && data[quote + 1] == '"') {
-                    cell.push_back('"');
+                const std::size_t quote = std::size_t(static_cast<const char*>(found) - data);
+                const bool doubled = quote + 1 < size && data[quote + 1] == '"';
+                if (doubled && scratchIndex < 0) {
+                    // Only cells with "" are copied; the others stay views.
+                    scratchIndex = scratchUsed++;
+                    if (scratch.size() < std::size_t(scratchUsed)) scratch.emplace_back();
+                    scratch[std::size_t(scratchIndex)].clear();
+                }
+                if (scratchIndex >= 0)
+                    scratch[std::size_t(scratchIndex)].append(data + pos, quote + doubled - pos);
+                if (doubled) {
                     pos = quote + 2;
                     continue;
                 }
+                spans.push_back({cellStart, contentStart, quote - contentStart, scratchIndex});
                 pos = quote + 1;
                 break;
             }
@@ -123,13 +176,12 @@ bool CsvReader::ReadRow(std::vector<std::string>& cells) {
             if (pos < size && data[pos] != ',' && !IsLineBreak(data[pos]))
                 return Fail(pos, cellStart, "text after the closing quote of a cell");
         } else {
-            std::size_t end = pos;
-            while (end < size && !STOPS[static_cast<unsigned char>(data[end])]) ++end;
+            std::size_t end = std::size_t(FindStop(data + pos, data + size) - data);
             if (end < size && data[end] == '"')
                 return Fail(end, cellStart, "double quote inside a cell that is not quoted");
             pos = end;
             while (end > cellStart && data[end - 1] == ' ') --end;
-            cell.assign(data + cellStart, end - cellStart);
+            spans.push_back({cellStart, cellStart, end - cellStart, -1});
         }
 
         if (pos >= size) break;
@@ -142,7 +194,6 @@ bool CsvReader::ReadRow(std::vector<std::string>& cells) {
         ++pos;
         break;
     }
-    cells.resize(count);
     return true;
 }
 

@@ -40,25 +40,42 @@ public:
     // error Error() is set and every later call returns false.
     bool ReadRow(std::vector<std::string>& cells);
 
+    // The same, without copying: the views point into the text or, for cells
+    // with doubled quotes, into the reader, and hold until the next call.
+    bool ReadRow(std::vector<std::string_view>& cells);
+
     const std::optional<CsvError>& Error() const { return error; }
 
     // Where the cells of the last row read begin (for a quoted cell: its
     // opening quote). Computed on demand, so the fast path counts no lines.
     CsvPosition CellPosition(std::size_t cellIndex) const;
     CsvPosition RowPosition() const { return CellPosition(0); }
-    std::size_t CellCount() const { return cellOffsets.size(); }
+    std::size_t CellCount() const { return spans.size(); }
 
     // Position of a byte offset in the text.
     CsvPosition PositionOf(std::size_t offset) const;
 
 private:
+    // One cell of the current row, which begins at `start` (its opening quote
+    // if quoted): text[offset, offset + length), or the unescaped
+    // scratch[scratchIndex] for a quoted cell with "" in it.
+    struct CellSpan {
+        std::size_t start;
+        std::size_t offset;
+        std::size_t length;
+        int scratchIndex;
+    };
+
+    bool ParseRow();
+    std::string_view View(const CellSpan& span) const;
     bool Fail(std::size_t offset, std::size_t cellStart, std::string message);
     // Skips blank lines; false when only blank lines remain.
     bool SkipBlankLines();
 
     std::string_view text;
     std::size_t pos = 0;
-    std::vector<std::size_t> cellOffsets;
+    std::vector<CellSpan> spans;
+    std::vector<std::string> scratch;
     std::optional<CsvError> error;
 
     // Last answer of PositionOf, so that positions asked in text order cost

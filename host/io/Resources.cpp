@@ -99,12 +99,19 @@ std::optional<fs::path> Resources::ResolveFile(std::string_view relativePath) co
     return Resolve(relativePath, false);
 }
 
-std::optional<fs::path> Resources::ResolvePicture(std::string_view key) const {
-    if (const auto reason = UnsafeReason(key)) {
-        Log::Error("Resources: refused picture key \"" + std::string(key) +
+// The resource path is judged before an extension is added, so that "" is
+// not taken for a file named ".csv".
+bool Resources::Admit(std::string_view path) const {
+    if (const auto reason = UnsafeReason(path)) {
+        Log::Error("Resources: refused path \"" + std::string(path) +
                    "\": " + std::string(*reason) + ".");
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+std::optional<fs::path> Resources::ResolvePicture(std::string_view key) const {
+    if (!Admit(key)) return std::nullopt;
     for (const char* extension : {".png", ".jpg"}) {
         if (auto file = Resolve(std::string(key) + extension, false)) return file;
     }
@@ -117,11 +124,17 @@ std::optional<std::string> Resources::ReadFile(const fs::path& file) const {
         Log::Error("Resources: cannot open " + file.string() + ".");
         return std::nullopt;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        Log::Error("Resources: cannot read " + file.string() + ".");
-        return std::nullopt;
-    }
+    // One read of the whole file; a character-wise copy costs more than the parse.
+    std::string text;
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    if (!ec) text.resize(size);
+    in.read(text.data(), std::streamsize(text.size()));
+    text.resize(std::size_t(in.gcount()));
+    // A file that grew while being read still comes in whole.
+    char chunk[4096];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+        text.append(chunk, std::size_t(in.gcount()));
     return text;
 }
 
@@ -158,6 +171,7 @@ std::optional<ConfigAsset> Resources::ParseAsset(const fs::path& file, std::stri
 
 std::optional<ConfigAsset> Resources::LoadAsset(std::string_view path,
                                                 std::string_view type) const {
+    if (!Admit(path)) return std::nullopt;
     const auto file = ResolveFile(std::string(path) + ".json");
     if (!file) return std::nullopt;
     return ParseAsset(*file, std::string(path), type, true);
@@ -187,6 +201,7 @@ std::vector<ConfigAsset> Resources::LoadAll(std::string_view folder, std::string
 }
 
 std::optional<TextAsset> Resources::LoadText(std::string_view path) const {
+    if (!Admit(path)) return std::nullopt;
     const auto file = ResolveFile(std::string(path) + ".csv");
     if (!file) return std::nullopt;
     auto text = ReadFile(*file);

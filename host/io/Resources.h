@@ -64,6 +64,7 @@ public:
     static void SetCurrent(std::shared_ptr<const Resources> resources);
 
 private:
+    bool Admit(std::string_view path) const;
     std::optional<std::filesystem::path> Resolve(std::string_view relativePath,
                                                  bool wantDirectory) const;
     std::optional<std::string> ReadFile(const std::filesystem::path& file) const;
