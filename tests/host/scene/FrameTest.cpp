@@ -127,3 +127,30 @@ TEST(Frame, IdleSceneAsksForNoFrameUntilSomethingChanges) {
     scene.RunFrame();
     EXPECT_FALSE(scene.NeedsAnotherFrame());
 }
+
+namespace {
+struct Counter : SceneService {
+    explicit Counter(Scene& scene) : scene(&scene) {}
+    Scene* scene;
+    bool busy = false;
+    bool NeedsAnotherFrame() const override { return busy; }
+};
+}  // namespace
+
+TEST(Frame, ServicesAreOnePerSceneAndCanAskForFrames) {
+    Scene scene;
+    EXPECT_EQ(Scene::Current(), &scene);
+    EXPECT_EQ(scene.FindService<Counter>(), nullptr);
+    Counter& counter = scene.Service<Counter>();
+    EXPECT_EQ(&scene.Service<Counter>(), &counter);
+    EXPECT_EQ(counter.scene, &scene);
+    scene.RunFrame();
+    EXPECT_FALSE(scene.NeedsAnotherFrame());
+    counter.busy = true;
+    EXPECT_TRUE(scene.NeedsAnotherFrame());
+    {
+        Scene inner;
+        EXPECT_EQ(Scene::Current(), &inner);
+    }
+    EXPECT_EQ(Scene::Current(), &scene);
+}
