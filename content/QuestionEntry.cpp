@@ -94,7 +94,10 @@ SharedList<AnswerMCEntry> QuestionEntry::GetMCAnswers() const {
 
 AnswerMCEntry* QuestionEntry::GetCorrectMCAnswer() const {
     if (correctMCAnswer != nullptr) return correctMCAnswer;
-    for (AnswerMCEntry* option : *GetMCAnswers()) {
+    // Keep the list alive for the loop: a range over *GetMCAnswers() would
+    // outlive the temporary handle that owns an uncached list.
+    const SharedList<AnswerMCEntry> options = GetMCAnswers();
+    for (AnswerMCEntry* option : *options) {
         if (option->IsCorrect) {
             correctMCAnswer = option;
             break;
