@@ -60,6 +60,17 @@ public:
         return Push(std::move(entry));
     }
 
+    template <class O, class C, class R, class... P>
+    requires std::derived_from<O, C> EventToken Add(O* owner, R (C::*member)(P...) const) {
+        auto entry = std::make_unique<Entry>();
+        const C* target = owner;
+        entry->fn = [target, member](Args... args) { (target->*member)(args...); };
+        entry->owner = target;
+        entry->member = KeyOf(member);
+        if constexpr (std::derived_from<O, Trackable>) entry->life = owner->Token();
+        return Push(std::move(entry));
+    }
+
     // Removes the handler with this token; false when there was none.
     bool Remove(EventToken token) {
         return RemoveFirst([&](const Entry& e) { return e.id == token.id; });
@@ -70,6 +81,14 @@ public:
     requires std::derived_from<O, C>
     bool Remove(O* owner, R (C::*member)(P...)) {
         const void* target = static_cast<C*>(owner);
+        const MemberKey key = KeyOf(member);
+        return RemoveFirst([&](const Entry& e) { return e.owner == target && e.member == key; });
+    }
+
+    template <class O, class C, class R, class... P>
+    requires std::derived_from<O, C>
+    bool Remove(O* owner, R (C::*member)(P...) const) {
+        const void* target = static_cast<const C*>(owner);
         const MemberKey key = KeyOf(member);
         return RemoveFirst([&](const Entry& e) { return e.owner == target && e.member == key; });
     }

@@ -70,9 +70,10 @@ public:
     template <class T>
     T* GetComponentInParent(bool includeInactive = true) const;
 
-    // Continuations run `action` later on the main thread, unless this
-    // component's object is deactivated or destroyed first (then they are
-    // dropped, with whatever the action holds). Starting one on an object
+    // Continuations run `action` later on the main thread, unless first this
+    // component's object is deactivated or this component or its object is
+    // destroyed (from the Destroy call on): then they are dropped, with
+    // whatever the action holds. Starting one on an object
     // that is not active fails with a logged error and returns an inert handle.
     Continuation RunAfter(double seconds, std::function<void()> action);
     Continuation RunAtEndOfFrame(std::function<void()> action);

@@ -13,6 +13,12 @@ namespace host {
 // Walks the Ref fields a component lists in VisitRefs. Instantiate uses it to
 // point refs into the cloned subtree at the copies; refs that point outside
 // keep their targets.
+//
+//   void VisitRefs(RefVisitor& visit) override {
+//       Base::VisitRefs(visit);
+//       visit(button, nameText, panels);
+//       visit.Forget(tweener);
+//   }
 class RefVisitor {
 public:
     virtual ~RefVisitor() = default;
@@ -45,6 +51,13 @@ public:
     requires(sizeof...(Rest) > 0) void operator()(First& first, Rest&... rest) {
         (*this)(first);
         ((*this)(rest), ...);
+    }
+
+    // For handles to running things (a tween, a continuation) that a copy
+    // must not share with its original: the copy's handle starts empty.
+    template <class Handle>
+    void Forget(Handle& handle) {
+        handle = Handle{};
     }
 
 protected:

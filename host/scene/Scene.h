@@ -41,7 +41,10 @@
 // whether it may sleep until the next event.
 //
 // Continuations (Component::RunAfter / RunAtEndOfFrame) belong to their
-// component and are dropped when its object is deactivated or destroyed.
+// component and are dropped when its object is deactivated or when it or its
+// object is destroyed (from the Destroy call on). A continuation that
+// captures a shared_ptr keeps that object alive until it runs or is dropped.
+// Tweens (host/tween) belong to their target and die with it.
 //
 // Instantiate(prototype, parent) deep-copies a subtree: names, active flags,
 // transforms and every component through its Clone() (the copy constructor

@@ -14,6 +14,7 @@ struct Listener {
     std::string name;
     void Handle(const std::string& s) { calls->push_back(name + ":" + s); }
     void Other(const std::string& s) { calls->push_back(name + " other:" + s); }
+    void Peek(const std::string& s) const { calls->push_back(name + " peek:" + s); }
 };
 
 class Handler : public Component {
@@ -32,10 +33,12 @@ TEST(Event, RemovesBySameOwnerAndMemberOnly) {
     e.Add(&a, &Listener::Handle);
     e.Add(&a, &Listener::Other);
     e.Add(&b, &Listener::Handle);
+    e.Add(&b, &Listener::Peek);
     EXPECT_TRUE(e.Remove(&a, &Listener::Handle));
     EXPECT_FALSE(e.Remove(&a, &Listener::Handle)) << "removing what is not there does nothing";
     e.Raise("x");
-    EXPECT_EQ(calls, (std::vector<std::string>{"a other:x", "b:x"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"a other:x", "b:x", "b peek:x"}));
+    EXPECT_TRUE(e.Remove(&b, &Listener::Peek));
 }
 
 TEST(Event, TokensIdentifyLambdasAndClearEmptiesAll) {

@@ -28,8 +28,12 @@ public:
     Ref<Tile> self;
     std::shared_ptr<int> record;  // plain state, copied as is
     std::string seenInAwake;
+    Continuation pending;
 
-    void VisitRefs(RefVisitor& visit) override { visit(nameText, badge, header, labels, self); }
+    void VisitRefs(RefVisitor& visit) override {
+        visit(nameText, badge, header, labels, self);
+        visit.Forget(pending);
+    }
 
 protected:
     void Awake() override {
@@ -98,7 +102,10 @@ TEST_F(InstantiateFixture, RefsIntoTheSubtreePointAtTheCopyAndOthersKeepTheirTar
 
 TEST_F(InstantiateFixture, CopiesStateNamesActiveFlagsAndTransforms) {
     name.GetComponent<Label>()->OnChanged.Add([] {});
+    tile->pending = tile->RunAfter(10, [] {});
     Object& copy = scene.Instantiate(prototype, &list);
+    EXPECT_FALSE(copy.GetComponent<Tile>()->pending.IsPending()) << "handles are not shared";
+    EXPECT_TRUE(tile->pending.IsPending());
     EXPECT_EQ(copy.Name(), "Item");
     EXPECT_EQ(copy.Find("Name")->GetComponent<Label>()->text, "proto name");
     EXPECT_FALSE(copy.Find("Badge")->ActiveSelf());
