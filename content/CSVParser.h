@@ -26,22 +26,6 @@ struct TableError {
     std::string Describe() const;
 };
 
-// A record with where its row's cells began, for tools that point authors at
-// a cell.
-template <typename T>
-struct LocatedEntry {
-    T* entry;
-    std::vector<host::CsvPosition> cells;
-};
-
-// Every row a tool could read of a table.
-template <typename T>
-struct TableScan {
-    EntryTable<T> entries;
-    std::vector<LocatedEntry<T>> rows;  // one per record, same order
-    std::vector<TableError> problems;   // in text order
-};
-
 // Types that Parse<T> can fill: a tuple of member pointers in column order,
 // e.g. static constexpr auto CSV_MEMBERS = std::tuple{&Row::id, &Row::name};
 template <typename T>
@@ -59,13 +43,6 @@ public:
     requires std::derived_from<T, Entry> && std::default_initializable<T>
     static std::optional<EntryTable<T>> ParseEntries(std::string_view csvString,
                                                      TableError* error = nullptr);
-
-    // Like ParseEntries, but goes on past cells that cannot be assigned
-    // (reporting each; the field keeps its initial value) and keeps where
-    // every cell began. A row that cannot be read still ends the table.
-    template <typename T>
-    requires std::derived_from<T, Entry> && std::default_initializable<T>
-    static TableScan<T> ScanEntries(std::string_view csvString);
 
     // Maps column i onto the i-th member of T::CSV_MEMBERS (int, bool,
     // std::string or std::optional<std::string>). Every row must have as many
@@ -106,26 +83,6 @@ CSVParser::ParseEntries(std::string_view csvString, TableError* error) {
         return std::nullopt;
     }
     return entries;
-}
-
-template <typename T>
-requires std::derived_from<T, Entry> && std::default_initializable<T> TableScan<T>
-CSVParser::ScanEntries(std::string_view csvString) {
-    TableScan<T> scan;
-    host::CsvReader reader(csvString);
-    std::vector<std::string_view> cells;
-    while (reader.ReadRow(cells)) {
-        LocatedEntry<T> row{&scan.entries.Add(), {}};
-        row.cells.reserve(cells.size());
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            row.cells.push_back(reader.CellPosition(i));
-            if (!row.entry->T::AssignColumn(int(i), cells[i]))
-                scan.problems.push_back(CellError(reader, i, cells[i], "not a 32-bit integer"));
-        }
-        scan.rows.push_back(std::move(row));
-    }
-    if (reader.Error()) scan.problems.push_back(ReaderError(reader));
-    return scan;
 }
 
 template <CsvMapped T>

@@ -118,7 +118,7 @@ std::optional<fs::path> Resources::ResolvePicture(std::string_view key) const {
     return std::nullopt;
 }
 
-std::optional<std::string> Resources::ReadFile(const fs::path& file) const {
+std::optional<std::string> Resources::ReadWholeFile(const fs::path& file) const {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         Log::Error("Resources: cannot open " + file.string() + ".");
@@ -141,7 +141,7 @@ std::optional<std::string> Resources::ReadFile(const fs::path& file) const {
 std::optional<ConfigAsset> Resources::ParseAsset(const fs::path& file, std::string path,
                                                  std::string_view type,
                                                  bool reportOtherType) const {
-    const auto text = ReadFile(file);
+    const auto text = ReadWholeFile(file);
     if (!text) return std::nullopt;
     JsonError error;
     auto data = ParseJson(*text, &error);
@@ -177,25 +177,41 @@ std::optional<ConfigAsset> Resources::LoadAsset(std::string_view path,
     return ParseAsset(*file, std::string(path), type, true);
 }
 
-std::vector<ConfigAsset> Resources::LoadAll(std::string_view folder, std::string_view type) const {
-    std::vector<ConfigAsset> assets;
-    std::optional<fs::path> directory = folder.empty() ? Resolve(".", true) : Resolve(folder, true);
-    if (!directory) return assets;
+std::optional<std::string> Resources::ReadFile(std::string_view relativePath) const {
+    const auto file = ResolveFile(relativePath);
+    if (!file) return std::nullopt;
+    return ReadWholeFile(*file);
+}
 
+std::vector<std::string> Resources::ListFiles(std::string_view folder,
+                                              std::string_view extension) const {
+    std::vector<std::string> paths;
+    const std::optional<fs::path> directory =
+        folder.empty() ? Resolve(".", true) : Resolve(folder, true);
+    if (!directory) return paths;
     std::vector<std::string> names;
     std::error_code ec;
     for (fs::directory_iterator it(*directory, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (name.size() > 5 && name.ends_with(".json")) names.push_back(name);
+        if (name.size() > extension.size() && name.ends_with(extension)) names.push_back(name);
     }
     std::sort(names.begin(), names.end());
-
     const std::string prefix = folder.empty() ? std::string() : std::string(folder) + "/";
     for (const std::string& name : names) {
-        const std::string path = prefix + name.substr(0, name.size() - 5);
+        std::string path = prefix + name.substr(0, name.size() - extension.size());
+        // Only files that resolve safely (a link out of the root is refused).
+        if (ResolveFile(path + std::string(extension))) paths.push_back(std::move(path));
+    }
+    return paths;
+}
+
+std::vector<ConfigAsset> Resources::LoadAll(std::string_view folder, std::string_view type) const {
+    std::vector<ConfigAsset> assets;
+    for (std::string& path : ListFiles(folder, ".json")) {
         const auto file = ResolveFile(path + ".json");
         if (!file) continue;
-        if (auto asset = ParseAsset(*file, path, type, false)) assets.push_back(std::move(*asset));
+        if (auto asset = ParseAsset(*file, std::move(path), type, false))
+            assets.push_back(std::move(*asset));
     }
     return assets;
 }
@@ -204,7 +220,7 @@ std::optional<TextAsset> Resources::LoadText(std::string_view path) const {
     if (!Admit(path)) return std::nullopt;
     const auto file = ResolveFile(std::string(path) + ".csv");
     if (!file) return std::nullopt;
-    auto text = ReadFile(*file);
+    auto text = ReadWholeFile(*file);
     if (!text) return std::nullopt;
     const std::size_t bom = text->size() - StripBom(*text).size();
     text->erase(0, bom);

@@ -46,6 +46,14 @@ public:
     // The text resource `<path>.csv`; nothing if there is none.
     std::optional<TextAsset> LoadText(std::string_view path) const;
 
+    // The bytes of the file at `relativePath` (with its extension), as they
+    // are; nothing if it is missing or refused.
+    std::optional<std::string> ReadFile(std::string_view relativePath) const;
+
+    // The resource paths (without `extension`) of the regular files directly
+    // in `folder` ending in `extension`, in file-name order.
+    std::vector<std::string> ListFiles(std::string_view folder, std::string_view extension) const;
+
     // The existing regular file for `relativePath` (separators "/" or "\"),
     // checked to lie inside the root; nothing if it is missing or refused.
     std::optional<std::filesystem::path> ResolveFile(std::string_view relativePath) const;
@@ -67,7 +75,7 @@ private:
     bool Admit(std::string_view path) const;
     std::optional<std::filesystem::path> Resolve(std::string_view relativePath,
                                                  bool wantDirectory) const;
-    std::optional<std::string> ReadFile(const std::filesystem::path& file) const;
+    std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) const;
     std::optional<ConfigAsset> ParseAsset(const std::filesystem::path& file, std::string path,
                                           std::string_view type, bool reportOtherType) const;
 

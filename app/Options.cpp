@@ -1,0 +1,90 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace app {
+
+namespace {
+constexpr std::string_view EDITIONS[] = {"norda", "talma-one", "talma-two"};
+}
+
+std::string Usage() {
+    return "usage: quiz-app [--edition norda|talma-one|talma-two | --resources DIR]\n"
+           "                [--data-dir DIR] [--seed N] [--check]\n"
+           "  --edition     one of the shipped editions (default norda)\n"
+           "  --resources   a resources folder in the same layout\n"
+           "  --data-dir    where the pupil's name and results are kept\n"
+           "  --seed        repeatable question draws\n"
+           "  --check       check the content for authors and exit (1 on errors)\n";
+}
+
+std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        std::optional<std::string_view> inlineValue;
+        if (const auto eq = arg.find('='); arg.starts_with("--") && eq != arg.npos) {
+            inlineValue = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+        }
+        const auto value = [&]() -> std::optional<std::string_view> {
+            if (inlineValue) return inlineValue;
+            if (i + 1 < argc) return std::string_view(argv[++i]);
+            error = "option " + std::string(arg) + " needs a value";
+            return std::nullopt;
+        };
+        const auto flag = [&]() {
+            if (!inlineValue) return true;
+            error = "option " + std::string(arg) + " takes no value";
+            return false;
+        };
+
+        if (arg == "--edition") {
+            const auto edition = value();
+            if (!edition) return std::nullopt;
+            bool known = false;
+            for (std::string_view e : EDITIONS) known = known || e == *edition;
+            if (!known) {
+                error = "unknown edition \"" + std::string(*edition) + "\"";
+                return std::nullopt;
+            }
+            options.edition = std::string(*edition);
+            options.editionGiven = true;
+        } else if (arg == "--resources") {
+            const auto dir = value();
+            if (!dir) return std::nullopt;
+            options.resources = std::filesystem::path(std::string(*dir));
+        } else if (arg == "--data-dir") {
+            const auto dir = value();
+            if (!dir) return std::nullopt;
+            options.dataDir = std::filesystem::path(std::string(*dir));
+        } else if (arg == "--seed") {
+            const auto text = value();
+            if (!text) return std::nullopt;
+            std::uint64_t seed = 0;
+            const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), seed);
+            if (ec != std::errc() || end != text->data() + text->size() || text->empty()) {
+                error = "--seed needs a whole number, not \"" + std::string(*text) + "\"";
+                return std::nullopt;
+            }
+            options.seed = seed;
+        } else if (arg == "--check") {
+            if (!flag()) return std::nullopt;
+            options.check = true;
+        } else if (arg == "--help" || arg == "-h") {
+            if (!flag()) return std::nullopt;
+            options.help = true;
+        } else {
+            error = "unknown option \"" + std::string(arg) + "\"";
+            return std::nullopt;
+        }
+    }
+    if (options.editionGiven && options.resources) {
+        error = "give either --edition or --resources, not both";
+        return std::nullopt;
+    }
+    return options;
+}
+
+}  // namespace app

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+// The command line of quiz-app.
+struct Options {
+    std::string edition = "norda";  // folder under assets/
+    bool editionGiven = false;
+    std::optional<std::filesystem::path> resources;  // any folder in the resources layout
+    std::optional<std::filesystem::path> dataDir;    // where stored results go
+    std::optional<std::uint64_t> seed;
+    bool check = false;  // run the content check instead of the app
+    bool help = false;
+};
+
+// The options, or nothing with `error` saying what is wrong. Accepts
+// "--name value" and "--name=value".
+std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error);
+
+std::string Usage();
+
+}  // namespace app

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+// A copy of a fixture folder under tests/tools/fixtures in a fresh temporary
+// folder, to change one thing at a time; removed afterwards.
+class FixtureCopy {
+public:
+    explicit FixtureCopy(std::string_view name) {
+        static int counter = 0;
+        base = std::filesystem::temp_directory_path() /
+               ("quiz-tools-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(base);
+        root = base / "root";
+        std::filesystem::create_directories(base);
+        std::filesystem::copy(Source(name), root, std::filesystem::copy_options::recursive);
+    }
+    ~FixtureCopy() {
+        std::error_code ec;
+        std::filesystem::remove_all(base, ec);
+    }
+    FixtureCopy(const FixtureCopy&) = delete;
+    FixtureCopy& operator=(const FixtureCopy&) = delete;
+
+    static std::filesystem::path Source(std::string_view name) {
+        return std::filesystem::path(QUIZ_SOURCE_DIR) / "tests/tools/fixtures" / name;
+    }
+
+    void Write(std::string_view relative, std::string_view text) const {
+        std::ofstream(root / relative, std::ios::binary | std::ios::trunc) << text;
+    }
+    void Remove(std::string_view relative) const { std::filesystem::remove(root / relative); }
+
+    std::filesystem::path base;  // holds root; files beside root are outside the resources
+    std::filesystem::path root;
+};

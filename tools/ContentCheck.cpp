@@ -1,0 +1,581 @@
+#include "tools/ContentCheck.h"
+
+#include <algorithm>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <ostream>
+#include <string_view>
+
+#include "content/AnswerMCEntry.h"
+#include "content/AnswerOpenEntry.h"
+#include "content/AppName.h"
+#include "content/ApplicationProfile.h"
+#include "content/ApplicationSettings.h"
+#include "content/ChapterEntry.h"
+#include "content/DatabaseSettings.h"
+#include "content/EntryTable.h"
+#include "content/QuestionEntry.h"
+#include "content/ThemeEntry.h"
+#include "host/core/Color.h"
+#include "host/core/Log.h"
+#include "host/core/Utf16.h"
+#include "host/io/CsvReader.h"
+#include "host/io/Json.h"
+
+namespace tools {
+
+using content::AnswerMCEntry;
+using content::AnswerOpenEntry;
+using content::AnswerType;
+using content::ChapterEntry;
+using content::QuestionEntry;
+using content::QuestionType;
+using content::ThemeEntry;
+using host::CsvPosition;
+
+std::string ContentProblem::Format(const std::filesystem::path& root) const {
+    std::string out = (root / file).string();
+    if (line > 0) {
+        out += ':';
+        out += std::to_string(line);
+        out += ':';
+        out += std::to_string(column);
+    }
+    out += severity == Severity::Error ? ": error: " : ": warning: ";
+    out += message;
+    return out;
+}
+
+std::size_t ContentReport::Errors() const {
+    return std::size_t(std::count_if(problems.begin(), problems.end(),
+                                     [](const auto& p) { return p.severity == Severity::Error; }));
+}
+
+std::size_t ContentReport::Warnings() const {
+    return problems.size() - Errors();
+}
+
+int PrintContentReport(const ContentReport& report, const std::filesystem::path& root,
+                       std::ostream& out) {
+    for (const ContentProblem& problem : report.problems) out << problem.Format(root) << '\n';
+    out << "content check of " << root.string() << ": " << report.Errors() << " error"
+        << (report.Errors() == 1 ? "" : "s") << ", " << report.Warnings() << " warning"
+        << (report.Warnings() == 1 ? "" : "s") << '\n';
+    return report.Errors() > 0 ? 1 : 0;
+}
+
+namespace {
+
+std::string Quoted(std::string_view text) {
+    std::string out = "\"";
+    out += text;
+    out += '"';
+    return out;
+}
+
+// Levenshtein distance over UTF-16 code units, as answers are judged.
+int EditDistance(const std::u16string& s, const std::u16string& t) {
+    if (s.empty()) return int(t.size());
+    if (t.empty()) return int(s.size());
+    std::vector<int> previous(t.size() + 1);
+    std::vector<int> current(t.size() + 1);
+    for (std::size_t j = 0; j <= t.size(); ++j) previous[j] = int(j);
+    for (std::size_t i = 1; i <= s.size(); ++i) {
+        current[0] = int(i);
+        for (std::size_t j = 1; j <= t.size(); ++j) {
+            const int cost = s[i - 1] == t[j - 1] ? 0 : 1;
+            current[j] = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + cost});
+        }
+        std::swap(previous, current);
+    }
+    return previous[t.size()];
+}
+
+// One row of a table as the check sees it: the record and where its cells are.
+template <typename T>
+struct CheckedRow {
+    T* entry;
+    std::vector<CsvPosition> cells;
+    bool sound = true;  // every cell converted; the row takes part in the cross checks
+
+    CsvPosition At(std::size_t cell) const {
+        if (cell < cells.size()) return cells[cell];
+        return cells.empty() ? CsvPosition{} : cells.front();
+    }
+};
+
+template <typename T>
+struct CheckedTable {
+    std::string file;  // "Database/Questions.csv"; empty when the table is missing
+    content::EntryTable<T> entries;
+    std::vector<CheckedRow<T>> rows;
+};
+
+class Checker {
+public:
+    explicit Checker(const host::Resources& resources) : resources(resources) {}
+
+    ContentReport Run() {
+        const auto appName = CheckSettings();
+        const auto profile = appName ? CheckProfiles(*appName) : std::nullopt;
+        CheckTables();
+        CheckThemesAndChapters();
+        CheckQuestions();
+        CheckAnswers();
+        CheckSimilarAnswers();
+        CheckSizes(profile);
+        std::stable_sort(report.problems.begin(), report.problems.end(),
+                         [](const ContentProblem& a, const ContentProblem& b) {
+                             if (a.file != b.file) return a.file < b.file;
+                             if (a.line != b.line) return a.line < b.line;
+                             return a.column < b.column;
+                         });
+        return std::move(report);
+    }
+
+private:
+    void Add(Severity severity, const std::string& file, CsvPosition at, std::string message) {
+        report.problems.push_back({severity, file, at.line, at.column, std::move(message)});
+    }
+    void Error(const std::string& file, CsvPosition at, std::string message) {
+        Add(Severity::Error, file, at, std::move(message));
+    }
+    void Warning(const std::string& file, CsvPosition at, std::string message) {
+        Add(Severity::Warning, file, at, std::move(message));
+    }
+
+    // A JSON asset with its text, for pointing at members.
+    struct JsonFile {
+        std::string file;
+        std::string text;
+        nlohmann::json data;
+
+        CsvPosition MemberAt(std::string_view key) const {
+            const std::string needle = Quoted(key);
+            const std::string_view body = host::StripBom(text);
+            const std::size_t offset = body.find(needle);
+            const auto pos = host::PositionOfOffset(body, offset == std::string::npos ? 0 : offset);
+            return {pos.line, pos.column};
+        }
+    };
+
+    // The asset at `path` (without ".json"); problems reported when `required`
+    // or when it exists but is broken.
+    std::optional<JsonFile> ReadJson(std::string_view path, std::string_view whyRequired = {}) {
+        JsonFile json;
+        json.file = std::string(path) + ".json";
+        if (!host::Resources::IsSafeRelativePath(json.file)) {
+            Error(json.file, {}, "refused: the path leads outside the resources");
+            return std::nullopt;
+        }
+        auto text = ReadQuietly(json.file);
+        if (!text) {
+            if (!whyRequired.empty()) Error(json.file, {}, "missing: " + std::string(whyRequired));
+            return std::nullopt;
+        }
+        json.text = std::move(*text);
+        host::JsonError error;
+        auto data = host::ParseJson(json.text, &error);
+        if (!data) {
+            Error(json.file, {error.line, error.column}, "invalid JSON: " + error.message);
+            return std::nullopt;
+        }
+        if (!data->is_object()) {
+            Error(json.file, {1, 1}, "not a JSON object");
+            return std::nullopt;
+        }
+        json.data = std::move(*data);
+        return json;
+    }
+
+    // Reads a file; refusals the loader logs are reported as problems of the file.
+    std::optional<std::string> ReadQuietly(const std::string& relativePath) {
+        host::LogCapture log;
+        auto text = resources.ReadFile(relativePath);
+        for (const auto& record : log.Records())
+            if (record.level == host::LogLevel::Error) Error(relativePath, {}, record.message);
+        return text;
+    }
+
+    std::optional<content::AppName> CheckAppName(const JsonFile& json) {
+        const auto name = host::JsonString(json.data, "appName");
+        const auto appName = name ? content::ParseAppName(*name) : std::nullopt;
+        if (!appName)
+            Error(json.file, json.MemberAt(name ? "appName" : "type"),
+                  "\"appName\" must be one of NORDA, TALMA_ONE, TALMA_TWO");
+        return appName;
+    }
+
+    bool CheckType(const JsonFile& json, std::string_view type) {
+        const auto actual = host::JsonString(json.data, "type");
+        if (actual == type) return true;
+        Error(json.file, json.MemberAt("type"),
+              "\"type\" must be " + Quoted(type) +
+                  (actual ? ", not " + Quoted(*actual) : std::string()));
+        return false;
+    }
+
+    std::optional<content::AppName> CheckSettings() {
+        const auto json = ReadJson(content::ApplicationSettings::PATH,
+                                   "the app cannot tell which edition it is and does not start");
+        if (!json || !CheckType(*json, content::ApplicationSettings::TYPE)) return std::nullopt;
+        settingsFile = json->file;
+        settingsAppNameAt = json->MemberAt("appName");
+        return CheckAppName(*json);
+    }
+
+    std::optional<content::ApplicationProfile> CheckProfiles(content::AppName appName) {
+        std::optional<content::ApplicationProfile> chosen;
+        const std::string folder(content::ApplicationProfile::FOLDER);
+        for (const std::string& path : resources.ListFiles(folder, ".json")) {
+            const auto json = ReadJson(path);
+            if (!json) continue;
+            if (host::JsonString(json->data, "type") != content::ApplicationProfile::TYPE) continue;
+            const auto profileName = CheckAppName(*json);
+            bool wrongType = false;
+            const auto count = host::JsonInt(json->data, "questionsPerChapter", &wrongType);
+            if (wrongType || (count && *count < 1)) {
+                Error(json->file, json->MemberAt("questionsPerChapter"),
+                      "\"questionsPerChapter\" must be a whole number of 1 or more");
+                continue;
+            }
+            if (!profileName || *profileName != appName || chosen) continue;
+            host::LogCapture quiet;
+            chosen = content::ApplicationProfile::FromAsset({path, json->data});
+        }
+        if (!chosen)
+            Error(settingsFile, settingsAppNameAt,
+                  "no ApplicationProfile for " + std::string(content::ToString(appName)) + " in " +
+                      folder);
+        return chosen;
+    }
+
+    // Reads one table into records, reporting unreadable text, bad integers
+    // and rows that look semicolon-separated.
+    template <typename T>
+    void ReadTable(const std::optional<std::string>& resourcePath, std::string_view member,
+                   std::size_t columns, CheckedTable<T>& table) {
+        if (!resourcePath) return;
+        table.file = *resourcePath + ".csv";
+        auto loaded = [&] {
+            host::LogCapture log;
+            auto text = resources.LoadText(*resourcePath);
+            for (const auto& record : log.Records())
+                if (record.level == host::LogLevel::Error) Error(table.file, {}, record.message);
+            return text;
+        }();
+        if (!loaded) {
+            Error(databaseSettingsFile, databaseSettingsJson.MemberAt(member),
+                  Quoted(member) + " names " + *resourcePath + ", which has no .csv file");
+            table.file.clear();
+            return;
+        }
+        const std::string text = std::move(loaded->text);
+
+        host::CsvReader reader(text);
+        std::vector<std::string_view> cells;
+        while (reader.ReadRow(cells)) {
+            CheckedRow<T> row{&table.entries.Add(), {}};
+            for (std::size_t i = 0; i < cells.size(); ++i)
+                row.cells.push_back(reader.CellPosition(i));
+            const bool semicolons =
+                cells.size() < columns &&
+                std::any_of(cells.begin(), cells.end(),
+                            [](std::string_view cell) { return cell.find(';') != cell.npos; });
+            if (semicolons) {
+                Error(table.file, row.At(0),
+                      "row looks semicolon-separated (as a spreadsheet in a Dutch locale saves "
+                      "it); the table must be comma-separated");
+                row.sound = false;
+            } else {
+                for (std::size_t i = 0; i < cells.size(); ++i) {
+                    if (row.entry->T::AssignColumn(int(i), cells[i])) continue;
+                    Error(table.file, row.At(i),
+                          "not a 32-bit integer: " + Quoted(cells[i]) +
+                              " (the app cannot load this table)");
+                    row.sound = false;
+                }
+            }
+            table.rows.push_back(std::move(row));
+        }
+        if (const auto& error = reader.Error()) {
+            Error(table.file, error->position,
+                  "cannot read the table: " + error->message + ": " + Quoted(error->cell) +
+                      " (the app cannot load this table)");
+        }
+    }
+
+    void CheckTables() {
+        const auto json =
+            ReadJson(content::DatabaseSettings::DEFAULT_PATH, "the app loads no content");
+        if (!json || !CheckType(*json, content::DatabaseSettings::TYPE)) return;
+        databaseSettingsFile = json->file;
+        databaseSettingsJson = *json;
+        const auto reference = [&](std::string_view member) -> std::optional<std::string> {
+            bool wrongType = false;
+            auto path = host::JsonString(json->data, member, &wrongType);
+            if (wrongType) {
+                Error(json->file, json->MemberAt(member),
+                      Quoted(member) + " must be a resource path");
+            } else if (!path) {
+                Error(json->file, json->MemberAt("type"),
+                      "no " + Quoted(member) + " table: the app loads it empty");
+            } else if (!host::Resources::IsSafeRelativePath(*path)) {
+                Error(json->file, json->MemberAt(member),
+                      Quoted(member) + " names " + *path + ", which leads outside the resources");
+                path.reset();
+            }
+            return path;
+        };
+        ReadTable(reference("AnswersClosed"), "AnswersClosed", 4, closed);
+        ReadTable(reference("AnswersOpen"), "AnswersOpen", 3, open);
+        ReadTable(reference("Chapters"), "Chapters", 4, chapters);
+        ReadTable(reference("Themes"), "Themes", 4, themes);
+        ReadTable(reference("Questions"), "Questions", 10, questions);
+    }
+
+    // Reports every later row whose key repeats an earlier one; returns the
+    // first row of every key.
+    template <typename T, typename Key>
+    std::map<int, const CheckedRow<T>*> FirstByKey(const CheckedTable<T>& table, Key key,
+                                                   std::string_view name) {
+        std::map<int, const CheckedRow<T>*> first;
+        for (const auto& row : table.rows) {
+            if (!row.sound) continue;
+            const int id = key(*row.entry);
+            const auto [it, inserted] = first.emplace(id, &row);
+            if (!inserted)
+                Error(table.file, row.At(0),
+                      "duplicate " + std::string(name) + " " + std::to_string(id) +
+                          " (first on line " + std::to_string(it->second->At(0).line) + ")");
+        }
+        return first;
+    }
+
+    void CheckThemesAndChapters() {
+        themeById = FirstByKey(
+            themes, [](const ThemeEntry& t) { return t.ThemeID; }, "ThemeID");
+        for (const auto& row : themes.rows) {
+            if (!row.sound) continue;
+            if (!host::Color::ParseHtml(row.entry->ColorString.value_or("")))
+                Error(themes.file, row.At(2),
+                      "colour " + Quoted(row.entry->ColorString.value_or("")) +
+                          " is no colour such as \"#46802a\"");
+        }
+        chapterById = FirstByKey(
+            chapters, [](const ChapterEntry& c) { return c.ChapterID; }, "ChapterID");
+        for (const auto& row : chapters.rows) {
+            if (!row.sound || themeById.count(row.entry->ThemeID)) continue;
+            Error(chapters.file, row.At(2),
+                  "chapter " + std::to_string(row.entry->ChapterID) + " names theme " +
+                      std::to_string(row.entry->ThemeID) + ", which does not exist");
+        }
+    }
+
+    void CheckQuestions() {
+        questionById = FirstByKey(
+            questions, [](const QuestionEntry& q) { return q.QuestionID; }, "QuestionID");
+        for (const auto& row : questions.rows) {
+            if (!row.sound) continue;
+            const QuestionEntry& q = *row.entry;
+            const std::string id = std::to_string(q.QuestionID);
+            if (!chapterById.count(q.ChapterID))
+                Error(questions.file, row.At(1),
+                      "question " + id + " names chapter " + std::to_string(q.ChapterID) +
+                          ", which does not exist");
+            if (q.GetQuestionType() == QuestionType::None)
+                Error(questions.file, row.At(2),
+                      "unknown question type " + Quoted(q.QuestionTypeString.value_or("")) +
+                          " (afbeelding, artikel or standaard)");
+            if (q.GetAnswerType() == AnswerType::None)
+                Error(questions.file, row.At(9),
+                      "unknown answer type " + Quoted(q.AnswerTypeString.value_or("")) +
+                          " (meerkeuze or open)");
+            const std::string picture = q.ImagePath.value_or("");
+            if (picture.empty()) {
+                if (q.GetQuestionType() == QuestionType::Picture)
+                    Error(questions.file, row.At(7),
+                          "picture question " + id + " has no picture path");
+            } else if (!host::Resources::IsSafeRelativePath(picture)) {
+                Error(questions.file, row.At(7),
+                      "picture path " + Quoted(picture) + " leads outside the resources");
+            } else {
+                host::LogCapture quiet;
+                if (!resources.ResolvePicture(picture))
+                    Error(questions.file, row.At(7),
+                          "picture path " + Quoted(picture) +
+                              " resolves to no .png or .jpg file inside the resources");
+            }
+        }
+    }
+
+    // Whether an answer row may count: its question exists and takes this kind
+    // of answer; reports it otherwise.
+    template <typename T>
+    const QuestionEntry* QuestionOfAnswer(const CheckedTable<T>& table, const CheckedRow<T>& row,
+                                          AnswerType expected, std::string_view kind) {
+        const auto it = questionById.find(row.entry->QuestionID);
+        const std::string qid = std::to_string(row.entry->QuestionID);
+        if (it == questionById.end()) {
+            Error(table.file, row.At(1),
+                  std::string(kind) + " names question " + qid + ", which does not exist");
+            return nullptr;
+        }
+        const QuestionEntry* question = it->second->entry;
+        const AnswerType actual = question->GetAnswerType();
+        if (actual != expected && actual != AnswerType::None) {
+            Error(table.file, row.At(1),
+                  std::string(kind) + " of question " + qid + ", which is " +
+                      (actual == AnswerType::Open ? "an open" : "a multiple-choice") +
+                      " question: it is never used");
+            return nullptr;
+        }
+        return question;
+    }
+
+    void CheckAnswers() {
+        FirstByKey(
+            closed, [](const AnswerMCEntry& a) { return a.AnswerID; }, "AnswerID");
+        FirstByKey(
+            open, [](const AnswerOpenEntry& a) { return a.AnswerID; }, "AnswerID");
+
+        std::map<const QuestionEntry*, int> options;
+        std::map<const QuestionEntry*, int> correct;
+        for (const auto& row : closed.rows) {
+            if (!row.sound) continue;
+            const auto* q = QuestionOfAnswer(closed, row, AnswerType::MultipleChoice, "option");
+            if (q == nullptr) continue;
+            ++options[q];
+            if (row.entry->IsCorrect) ++correct[q];
+        }
+        for (const auto& row : open.rows) {
+            if (!row.sound) continue;
+            const auto* q = QuestionOfAnswer(open, row, AnswerType::Open, "accepted answer");
+            if (q == nullptr) continue;
+            accepted[q].push_back(&row);
+            const std::string answer = row.entry->Answer.value_or("");
+            const std::size_t length = host::Utf16Length(answer);
+            if (length <= std::size_t(QuestionEntry::FAULT_TOLERANCE))
+                Warning(open.file, row.At(2),
+                        "accepted answer " + Quoted(answer) + " has " + std::to_string(length) +
+                            " character" + (length == 1 ? "" : "s") +
+                            ": every typed answer of two characters or fewer passes it");
+        }
+        for (const auto& [id, row] : questionById) {
+            const QuestionEntry* q = row->entry;
+            const std::string qid = std::to_string(id);
+            if (q->GetAnswerType() == AnswerType::MultipleChoice) {
+                const int n = correct.count(q) ? correct.at(q) : 0;
+                if (!options.count(q))
+                    Error(questions.file, row->At(0),
+                          "multiple-choice question " + qid + " has no options");
+                else if (n != 1)
+                    Error(questions.file, row->At(0),
+                          "multiple-choice question " + qid + " has " + std::to_string(n) +
+                              " correct options; it needs exactly one");
+            } else if (q->GetAnswerType() == AnswerType::Open && !accepted.count(q)) {
+                Error(questions.file, row->At(0),
+                      "open question " + qid + " has no accepted answers: no answer is right");
+            }
+        }
+    }
+
+    const ThemeEntry* ThemeOf(const QuestionEntry& q) const {
+        const auto chapter = chapterById.find(q.ChapterID);
+        if (chapter == chapterById.end()) return nullptr;
+        const auto theme = themeById.find(chapter->second->entry->ThemeID);
+        return theme == themeById.end() ? nullptr : theme->second->entry;
+    }
+
+    // An accepted answer close to another question's accepted answer in the
+    // same theme judges a pupil right who answers the other question.
+    void CheckSimilarAnswers() {
+        struct Candidate {
+            const QuestionEntry* question;
+            const CheckedRow<AnswerOpenEntry>* row;
+            std::u16string text;
+        };
+        std::map<const ThemeEntry*, std::vector<Candidate>> byTheme;
+        for (const auto& row : open.rows) {
+            if (!row.sound) continue;
+            const auto it = questionById.find(row.entry->QuestionID);
+            if (it == questionById.end() || !accepted.count(it->second->entry)) continue;
+            const ThemeEntry* theme = ThemeOf(*it->second->entry);
+            std::u16string text = host::ToUtf16(row.entry->Answer.value_or(""));
+            // Short answers are reported on their own; every short text is near them.
+            if (theme == nullptr || text.size() <= std::size_t(QuestionEntry::FAULT_TOLERANCE))
+                continue;
+            byTheme[theme].push_back({it->second->entry, &row, std::move(text)});
+        }
+        for (const auto& [theme, candidates] : byTheme) {
+            for (std::size_t j = 0; j < candidates.size(); ++j) {
+                for (std::size_t i = 0; i < j; ++i) {
+                    const Candidate& a = candidates[i];
+                    const Candidate& b = candidates[j];
+                    if (a.question == b.question) continue;
+                    const int d = EditDistance(a.text, b.text);
+                    if (d > QuestionEntry::FAULT_TOLERANCE) continue;
+                    Warning(open.file, b.row->At(2),
+                            "accepted answer " + Quoted(b.row->entry->Answer.value_or("")) +
+                                " of question " + std::to_string(b.question->QuestionID) + " is " +
+                                std::to_string(d) + " edit" + (d == 1 ? "" : "s") + " from " +
+                                Quoted(a.row->entry->Answer.value_or("")) + " of question " +
+                                std::to_string(a.question->QuestionID) + " (line " +
+                                std::to_string(a.row->At(2).line) +
+                                ") in the same theme: either answer passes for both");
+                }
+            }
+        }
+    }
+
+    void CheckSizes(const std::optional<content::ApplicationProfile>& profile) {
+        std::map<int, int> perChapter;
+        for (const auto& [id, row] : questionById) ++perChapter[row->entry->ChapterID];
+        std::map<int, int> perTheme;
+        for (const auto& [id, row] : chapterById) {
+            const int count = perChapter.count(id) ? perChapter.at(id) : 0;
+            perTheme[row->entry->ThemeID] += count;
+            if (profile && count < profile->questionsPerChapter)
+                Warning(chapters.file, row->At(0),
+                        "chapter " + std::to_string(id) + " has " + std::to_string(count) +
+                            " questions; its quiz takes " +
+                            std::to_string(profile->questionsPerChapter));
+        }
+        for (const auto& [id, row] : themeById) {
+            const int count = perTheme.count(id) ? perTheme.at(id) : 0;
+            if (count < THEME_QUESTIONS_AMOUNT)
+                Warning(themes.file, row->At(0),
+                        "theme " + std::to_string(id) + " has " + std::to_string(count) +
+                            " questions; its practice test takes " +
+                            std::to_string(THEME_QUESTIONS_AMOUNT));
+        }
+    }
+
+    const host::Resources& resources;
+    ContentReport report;
+
+    std::string settingsFile;
+    CsvPosition settingsAppNameAt;
+    std::string databaseSettingsFile;
+    JsonFile databaseSettingsJson;
+
+    CheckedTable<AnswerMCEntry> closed;
+    CheckedTable<AnswerOpenEntry> open;
+    CheckedTable<ChapterEntry> chapters;
+    CheckedTable<ThemeEntry> themes;
+    CheckedTable<QuestionEntry> questions;
+
+    std::map<int, const CheckedRow<ThemeEntry>*> themeById;
+    std::map<int, const CheckedRow<ChapterEntry>*> chapterById;
+    std::map<int, const CheckedRow<QuestionEntry>*> questionById;
+    std::map<const QuestionEntry*, std::vector<const CheckedRow<AnswerOpenEntry>*>> accepted;
+};
+
+}  // namespace
+
+ContentReport CheckContent(const host::Resources& resources) {
+    return Checker(resources).Run();
+}
+
+}  // namespace tools

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "host/io/Resources.h"
+
+namespace tools {
+
+enum class Severity { Error, Warning };
+
+// One finding of the content check, pointing at a place in a resource file.
+struct ContentProblem {
+    Severity severity = Severity::Error;
+    std::string file;        // relative to the resources root, e.g. "Database/Questions.csv"
+    std::size_t line = 0;    // 1-based; 0 for the file as a whole
+    std::size_t column = 0;  // 1-based, in characters
+    std::string message;
+
+    // "<root>/<file>:<line>:<column>: error: <message>" (no line and column
+    // for a whole file).
+    std::string Format(const std::filesystem::path& root) const;
+};
+
+struct ContentReport {
+    std::vector<ContentProblem> problems;  // by file, then line and column
+
+    std::size_t Errors() const;
+    std::size_t Warnings() const;
+};
+
+// Practice tests draw this many questions from a theme.
+constexpr int THEME_QUESTIONS_AMOUNT = 15;
+
+// Reads an edition's resources as the app does and reports what would go
+// wrong for pupils: unreadable or missing tables and settings, bad integers,
+// unknown type words, broken links between tables, duplicate IDs, questions
+// that cannot be answered right, missing pictures and semicolon-separated
+// rows as errors; answers that pass too easily and chapters or themes too
+// small for their quizzes as warnings.
+ContentReport CheckContent(const host::Resources& resources);
+
+// Prints every problem, one a line, and a count; returns the exit status
+// (1 when there are errors, else 0).
+int PrintContentReport(const ContentReport& report, const std::filesystem::path& root,
+                       std::ostream& out);
+
+}  // namespace tools
