@@ -21,7 +21,7 @@ constexpr std::size_t WORD_BITS = 64;
 class Utf16Text {
 public:
     explicit Utf16Text(std::string_view utf8)
-        : length(host::ToUtf16(utf8, buffer.data(), buffer.size())) {
+        : length(Convert(utf8, buffer.data(), buffer.size())) {
         if (length > buffer.size()) heap = host::ToUtf16(utf8);
     }
     Utf16Text(const Utf16Text&) = delete;
@@ -33,10 +33,46 @@ public:
     }
 
 private:
+    // Copies the ASCII head directly, the rest through the full decoder.
+    static std::size_t Convert(std::string_view utf8, char16_t* out, std::size_t capacity) {
+        std::size_t i = 0;
+        const std::size_t direct = std::min(utf8.size(), capacity);
+        while (i < direct && static_cast<unsigned char>(utf8[i]) < 0x80) {
+            out[i] = char16_t(utf8[i]);
+            ++i;
+        }
+        if (i == utf8.size()) return i;
+        return i + host::ToUtf16(utf8.substr(i), out + i, capacity - i);
+    }
+
     std::array<char16_t, STACK_UNITS> buffer;  // only [0, length) is ever read
     std::size_t length;
     std::u16string heap;
 };
+
+bool IsContinuationByte(std::string_view text, std::size_t i) {
+    return i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+}
+
+// Drops the bytes both texts begin and end with, cut where no character
+// (valid or not) can straddle the cut, so the rest decodes to the same code
+// units as within the whole text. Shared ends never change the distance, and
+// answers that are nearly right are mostly that.
+void DropCommonEnds(std::string_view& s, std::string_view& t) {
+    std::size_t prefix = 0;
+    const std::size_t shorter = std::min(s.size(), t.size());
+    while (prefix < shorter && s[prefix] == t[prefix]) ++prefix;
+    while (prefix > 0 && (IsContinuationByte(s, prefix) || IsContinuationByte(t, prefix))) --prefix;
+    s.remove_prefix(prefix);
+    t.remove_prefix(prefix);
+
+    std::size_t suffix = 0;
+    const std::size_t rest = std::min(s.size(), t.size());
+    while (suffix < rest && s[s.size() - 1 - suffix] == t[t.size() - 1 - suffix]) ++suffix;
+    while (suffix > 0 && IsContinuationByte(s, s.size() - suffix)) --suffix;
+    s.remove_suffix(suffix);
+    t.remove_suffix(suffix);
+}
 
 // For each code unit, the bit set of the pattern positions holding it. Only
 // the entries of units that occur in the pattern or the text are written
@@ -129,28 +165,37 @@ int TwoRowDistance(std::u16string_view s, std::u16string_view t) {
     return previous[width - 1];
 }
 
-}  // namespace
-
-int Utils::ComputeLevenshteinDistance(std::u16string_view s, std::u16string_view t) {
-    // A shared prefix or suffix never changes the distance; answers that are
-    // nearly right are mostly that.
-    while (!s.empty() && !t.empty() && s.front() == t.front()) {
-        s.remove_prefix(1);
-        t.remove_prefix(1);
-    }
-    while (!s.empty() && !t.empty() && s.back() == t.back()) {
-        s.remove_suffix(1);
-        t.remove_suffix(1);
-    }
+// The distance of two texts that share no first and no last code unit.
+int DistanceOfMiddles(std::u16string_view s, std::u16string_view t) {
     if (s.size() < t.size()) std::swap(s, t);
     if (t.empty()) return int(s.size());
     if (t.size() <= WORD_BITS) return BitParallelDistance(t, s);
     return TwoRowDistance(s, t);
 }
 
+}  // namespace
+
+int Utils::ComputeLevenshteinDistance(std::u16string_view s, std::u16string_view t) {
+    const std::size_t shorter = std::min(s.size(), t.size());
+    std::size_t prefix = 0;
+    while (prefix < shorter && s[prefix] == t[prefix]) ++prefix;
+    s.remove_prefix(prefix);
+    t.remove_prefix(prefix);
+    std::size_t suffix = 0;
+    const std::size_t rest = shorter - prefix;
+    while (suffix < rest && s[s.size() - 1 - suffix] == t[t.size() - 1 - suffix]) ++suffix;
+    s.remove_suffix(suffix);
+    t.remove_suffix(suffix);
+    return DistanceOfMiddles(s, t);
+}
+
 int Utils::ComputeLevenshteinDistance(std::string_view s, std::string_view t) {
+    DropCommonEnds(s, t);
     const Utf16Text s16(s);
     const Utf16Text t16(t);
+    // Whole characters were dropped, so the converted rest may still share a
+    // code unit at either end (two characters with one high surrogate, or
+    // differently spelled invalid bytes); the general form takes care of it.
     return ComputeLevenshteinDistance(s16.View(), t16.View());
 }
 

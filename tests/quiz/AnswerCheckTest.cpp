@@ -71,8 +71,11 @@ TEST(Levenshtein, CountsUtf16CodeUnits) {
 
 TEST(Levenshtein, AgreesWithTheFullTableOnRandomTexts) {
     // Few distinct letters, so texts share a lot; lengths cross the word and
-    // stack-buffer sizes.
-    const std::string alphabet[] = {"a", "b", " ", "\u00EB", "\u0152", "\U0001F600"};
+    // stack-buffer sizes. Stray UTF-8 bytes (a lead byte alone, a lone
+    // continuation byte, a cut-off emoji) may pair up with their neighbours
+    // into other characters, which the shortcuts must not get wrong.
+    const std::string alphabet[] = {"a",          "b",    " ",    "\u00EB",  "\u0152",
+                                    "\U0001F600", "\xC3", "\xAB", "\xF0\x9F"};
     std::mt19937 random(20240501);
     const auto text = [&](int maxLength) {
         std::string out;
@@ -85,7 +88,8 @@ TEST(Levenshtein, AgreesWithTheFullTableOnRandomTexts) {
         const std::string s = text(maxLength);
         std::string t = round % 2 == 0 ? text(maxLength) : s;
         // Half the pairs are near-copies, like typed answers.
-        if (round % 2 == 1 && !t.empty()) t.insert(random() % t.size(), alphabet[round % 6]);
+        if (round % 2 == 1 && !t.empty())
+            t.insert(random() % t.size(), alphabet[round % std::size(alphabet)]);
         ASSERT_EQ(Utils::ComputeLevenshteinDistance(s, t), ReferenceDistance(s, t))
             << "\"" << s << "\" / \"" << t << "\"";
     }
