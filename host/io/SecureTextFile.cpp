@@ -42,8 +42,15 @@ std::string ProcessStartTime() {
 // folder after the fact.
 std::string LockRecord() {
     static const std::string bootId = ReadFirstLine("/proc/sys/kernel/random/boot_id");
-    return "pid " + std::to_string(::getpid()) + "\nboot " + bootId + "\nstart " +
-           ProcessStartTime() + "\n";
+    // Made again only in a new process (a forked child has another id).
+    thread_local pid_t recordPid = 0;
+    thread_local std::string record;
+    if (recordPid != ::getpid()) {
+        recordPid = ::getpid();
+        record = "pid " + std::to_string(recordPid) + "\nboot " + bootId + "\nstart " +
+                 ProcessStartTime() + "\n";
+    }
+    return record;
 }
 
 std::string RandomToken() {
