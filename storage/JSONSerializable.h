@@ -20,6 +20,10 @@ struct JsonMember {
     M T::*field;
 };
 
+// Spelled out for compilers without deduction for aggregates.
+template <typename T, typename M>
+JsonMember(std::string_view, M T::*) -> JsonMember<T, M>;
+
 // Records that JSONSerializable can store: a tuple of JsonMember in the order
 // the members are written, e.g.
 //   static constexpr auto JSON_MEMBERS = std::tuple{
