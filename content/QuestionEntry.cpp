@@ -80,8 +80,12 @@ ChapterEntry* QuestionEntry::GetChapter() const {
 }
 
 SharedList<AnswerMCEntry> QuestionEntry::GetMCAnswers() const {
-    if (answerType != AnswerType::MultipleChoice)
-        return std::make_shared<std::vector<AnswerMCEntry*>>();
+    if (answerType != AnswerType::MultipleChoice) {
+        // A new list every time; the record holds the latest, so that a loop
+        // over *GetMCAnswers() never outlives the list it walks.
+        unmatchedMCAnswers = std::make_shared<std::vector<AnswerMCEntry*>>();
+        return unmatchedMCAnswers;
+    }
     if (mcAnswers) return mcAnswers;
     auto found = std::make_shared<std::vector<AnswerMCEntry*>>();
     if (DatabaseManager != nullptr) {
@@ -107,7 +111,10 @@ AnswerMCEntry* QuestionEntry::GetCorrectMCAnswer() const {
 }
 
 SharedList<AnswerOpenEntry> QuestionEntry::GetOpenAnswers() const {
-    if (answerType != AnswerType::Open) return std::make_shared<std::vector<AnswerOpenEntry*>>();
+    if (answerType != AnswerType::Open) {
+        unmatchedOpenAnswers = std::make_shared<std::vector<AnswerOpenEntry*>>();
+        return unmatchedOpenAnswers;
+    }
     if (openAnswers) return openAnswers;
     auto found = std::make_shared<std::vector<AnswerOpenEntry*>>();
     if (DatabaseManager != nullptr) {

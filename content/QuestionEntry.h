@@ -44,7 +44,9 @@ public:
 
     // The options of a question whose answer type has been resolved to
     // MultipleChoice (by GetAnswerType, which this does not call), in table
-    // order, as one shared list; for any other question a new empty list.
+    // order, as one shared list; for any other question a new empty list
+    // (which stays alive until the next such call, so `for (x : *q.GetMCAnswers())`
+    // is safe).
     SharedList<AnswerMCEntry> GetMCAnswers() const;
 
     // The first option of GetMCAnswers() marked correct, or null.
@@ -60,6 +62,9 @@ private:
     mutable SharedList<AnswerMCEntry> mcAnswers;
     mutable AnswerMCEntry* correctMCAnswer = nullptr;
     mutable SharedList<AnswerOpenEntry> openAnswers;
+    // The latest uncached lists handed out, kept alive for loops over them.
+    mutable SharedList<AnswerMCEntry> unmatchedMCAnswers;
+    mutable SharedList<AnswerOpenEntry> unmatchedOpenAnswers;
 };
 
 }  // namespace content

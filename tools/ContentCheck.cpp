@@ -92,6 +92,38 @@ int EditDistance(const std::u16string& s, const std::u16string& t) {
     return previous[t.size()];
 }
 
+// Offset of the first byte that is not part of well-formed UTF-8, if any.
+std::optional<std::size_t> FirstInvalidUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+        const unsigned char lead = byte(i);
+        std::size_t extra;
+        char32_t min;
+        char32_t cp;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        } else if ((lead & 0xE0) == 0xC0) {
+            extra = 1, min = 0x80, cp = lead & 0x1F;
+        } else if ((lead & 0xF0) == 0xE0) {
+            extra = 2, min = 0x800, cp = lead & 0x0F;
+        } else if ((lead & 0xF8) == 0xF0) {
+            extra = 3, min = 0x10000, cp = lead & 0x07;
+        } else {
+            return i;
+        }
+        if (i + extra >= text.size()) return i;
+        for (std::size_t k = 1; k <= extra; ++k) {
+            if ((byte(i + k) & 0xC0) != 0x80) return i;
+            cp = (cp << 6) | (byte(i + k) & 0x3F);
+        }
+        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return i;
+        i += extra + 1;
+    }
+    return std::nullopt;
+}
+
 // One row of a table as the check sees it: the record and where its cells are.
 template <typename T>
 struct CheckedRow {
@@ -272,6 +304,12 @@ private:
             return;
         }
         const std::string text = std::move(loaded->text);
+        if (const auto bad = FirstInvalidUtf8(text)) {
+            const auto at = host::PositionOfOffset(text, *bad);
+            Error(table.file, {at.line, at.column},
+                  "not UTF-8 text (a spreadsheet may have saved it as Windows-1252); save the "
+                  "table as UTF-8");
+        }
 
         host::CsvReader reader(text);
         std::vector<std::string_view> cells;

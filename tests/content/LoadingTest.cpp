@@ -187,3 +187,19 @@ TEST(DatabaseManager, UnreadableTableStaysEmptyWithOneErrorAndTheRestLoads) {
         EXPECT_EQ(db.QuestionEntries()[0]->GetChapter(), nullptr);
     }
 }
+
+TEST(DatabaseManager, TablesLoadInTheirOrderAndEachFailureIsItsOwn) {
+    LogCapture log;
+    DatabaseManager db;
+    db.databaseSettings = Settings("x", "y", "z", "w", "v");
+    db.Awake();
+    const auto errors = log.Messages(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 5u);
+    const char* order[] = {"AnswersClosed", "AnswersOpen", "Chapters", "Questions", "Themes"};
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_TRUE(errors[i].starts_with("Cannot read table Database/" + std::string(order[i])))
+            << errors[i];
+    // Awake runs once.
+    db.Awake();
+    EXPECT_EQ(log.Messages(LogLevel::Error).size(), 5u);
+}

@@ -111,6 +111,9 @@ TEST_F(Lookups, AnswersDependOnTheResolvedAnswerType) {
     const auto none2 = open.GetMCAnswers();
     EXPECT_TRUE(none1->empty());
     EXPECT_NE(none1, none2);  // a new list each time, never cached
+    // Walking an uncached list straight from the call stays within its lifetime.
+    for (const AnswerMCEntry* option : *open.GetMCAnswers()) ADD_FAILURE() << option->AnswerID;
+    for (const AnswerOpenEntry* answer : *mc.GetOpenAnswers()) ADD_FAILURE() << answer->AnswerID;
     EXPECT_EQ(open.GetCorrectMCAnswer(), nullptr);
 
     EXPECT_EQ(Question(2).GetCorrectMCAnswer(), nullptr);  // "true" is not "1"

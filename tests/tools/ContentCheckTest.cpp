@@ -165,6 +165,19 @@ TEST(ContentCheck, TableLinkedFromOutsideTheRootIsRefused) {
             "\"Database/Themes.csv\": it leads outside the resources root."));
 }
 
+TEST(ContentCheck, TableNotInUtf8IsReported) {
+    FixtureCopy fixture("clean");
+    // "Crème" as a spreadsheet in a Dutch locale saves it: Windows-1252.
+    fixture.Write("Database/Themes.csv", "1,Cr\xE8me,#336699,1\n");
+    const auto lines = Lines(CheckContent(host::Resources(fixture.root)));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0],
+              "Database/Themes.csv:1:5: error: not UTF-8 text (a spreadsheet may have saved it as "
+              "Windows-1252); save the table as UTF-8");
+    fixture.Write("Database/Themes.csv", "1,\xC3\x89\xC3\xA9n \xF0\x9F\x98\x80,#336699,1\n");
+    EXPECT_EQ(Lines(CheckContent(host::Resources(fixture.root))), std::vector<std::string>{});
+}
+
 TEST(ContentCheck, ShippedEditionsHaveNoProblems) {
     for (const char* edition : {"norda", "talma-one", "talma-two"}) {
         const auto root = std::filesystem::path(QUIZ_SOURCE_DIR) / "assets" / edition;
