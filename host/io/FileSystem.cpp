@@ -158,8 +158,19 @@ public:
     IoStatus CreateFolders(const std::filesystem::path& folder) override {
         std::error_code error;
         if (folder.empty() || std::filesystem::is_directory(folder, error)) return {};
+        std::vector<std::filesystem::path> created;
+        for (auto missing = folder; !missing.empty() && !std::filesystem::exists(missing, error);
+             missing = missing.parent_path()) {
+            created.push_back(missing);
+            if (missing == missing.parent_path()) break;
+        }
         std::filesystem::create_directories(folder, error);
         if (error) return OsError("Cannot create folder", folder, error.value());
+        // A new folder's own name lives in its parent: flush that too, or a
+        // power loss could take the folder and every file in it.
+        for (const auto& path : created) {
+            if (auto synced = SyncFolder(path.parent_path()); !synced) return synced;
+        }
         return {};
     }
 
