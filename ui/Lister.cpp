@@ -1,0 +1,154 @@
+#include "ui/Lister.h"
+
+#include <exception>
+
+#include "host/core/Log.h"
+#include "host/scene/RefVisitor.h"
+#include "host/scene/Scene.h"
+
+namespace ui {
+
+namespace {
+constexpr std::size_t INITIAL_ITEM_CAPACITY = 10;
+}  // namespace
+
+Lister::Lister() {
+    items.reserve(INITIAL_ITEM_CAPACITY);
+}
+
+Lister::Lister(const Lister& other)
+    : CanvasScript(other),
+      spawnItems(other.spawnItems),
+      items(other.items),
+      itemPrototype(other.itemPrototype),
+      emptyPlaceholder(other.emptyPlaceholder) {
+    items.reserve(INITIAL_ITEM_CAPACITY);
+}
+
+void Lister::VisitRefs(host::RefVisitor& visit) {
+    CanvasScript::VisitRefs(visit);
+    visit(items, itemPrototype, emptyPlaceholder);
+}
+
+void Lister::Awake() {
+    if (awoken) return;
+    CanvasScript::Awake();
+    if (spawnItems) {
+        if (!SetFirstChildAsPrototype()) return;
+    } else if (initializeItemMethod) {
+        for (const auto& item : items) {
+            if (!item) continue;
+            try {
+                initializeItemMethod(*item);
+            } catch (const std::exception& e) {
+                host::Log::Error(ToString() + ": could not initialize item " + item->Name() + ": " +
+                                 e.what());
+            }
+        }
+    }
+    awoken = true;
+}
+
+void Lister::OnEnable() {
+    CanvasScript::OnEnable();
+    if (!awoken) Awake();
+}
+
+bool Lister::SetFirstChildAsPrototype() {
+    host::Object& self = GetObject();
+    if (!itemPrototype && self.ChildCount() > 0) itemPrototype = &self.Child(0);
+    if (!itemPrototype) {
+        host::Log::Error(ToString() +
+                         ": no item prototype and no child to clone items from; set one or "
+                         "turn spawnItems off");
+        return false;
+    }
+    itemPrototype->SetActive(false);
+    return true;
+}
+
+void Lister::List(std::span<const std::any> contents, const SetContentMethod& setContentMethod) {
+    if (!awoken) Awake();
+    if (!awoken) return;  // logged by the creation step
+    if (!setContentMethod) {
+        host::Log::Error(ToString() + ": List needs a content setter");
+        return;
+    }
+    if (spawnItems && !SetVisibleItems(contents.size())) return;
+
+    // A failed item leaves `items`, so the next content pairs with the item
+    // that followed it.
+    std::size_t position = 0;
+    for (std::size_t i = 0; i < contents.size(); ++i) {
+        if (position >= items.size()) {
+            host::Log::Error(ToString() + ": no item for content " + std::to_string(i) + " of " +
+                             std::to_string(contents.size()) + "; only " +
+                             std::to_string(items.size()) + " items are placed");
+            return;
+        }
+        host::Object* item = items[position].Get();
+        try {
+            if (item == nullptr) throw ListItemError("the item was destroyed");
+            setContentMethod(*item, contents[i]);
+            ++position;
+        } catch (const std::exception& e) {
+            const std::string itemName = item != nullptr ? item->Name() : "(destroyed)";
+            RemoveItem(position);
+            host::Log::Error(ToString() + ": item " + itemName + " could not show content " +
+                             std::to_string(i) + " and was removed: " + e.what());
+        }
+    }
+}
+
+void Lister::Clear() {
+    SetVisibleItems(0);
+}
+
+bool Lister::SetVisibleItems(std::size_t amount) {
+    if (items.size() > amount) {
+        for (std::size_t i = items.size(); i-- > amount;) RemoveItem(i);
+    } else {
+        while (items.size() < amount)
+            if (!AddItem()) return false;
+    }
+    if (emptyPlaceholder) emptyPlaceholder->SetActive(amount == 0);
+    return true;
+}
+
+bool Lister::AddItem() {
+    if (!itemPrototype) {
+        host::Log::Error(ToString() + ": the item prototype is gone; cannot make items");
+        return false;
+    }
+    host::Object& prototype = *itemPrototype;
+    // Cloned beside the prototype, so the copy starts where the prototype
+    // is; moving it under the lister keeps that placement but would change
+    // the scale under a differently scaled lister, hence the scale is put back.
+    host::Object& clone = GetScene().Instantiate(prototype, prototype.Parent());
+    const host::Vector3 scale = clone.Transform().LocalScale();
+    clone.SetParent(&GetObject(), true);
+    clone.Transform().SetLocalScale(scale);
+    clone.SetActive(true);
+    if (initializeItemMethod) {
+        try {
+            initializeItemMethod(clone);
+        } catch (const std::exception& e) {
+            // An item that cannot be initialized would stay a blank tile on
+            // screen; it goes, and the listing stops.
+            host::Log::Error(ToString() + ": could not initialize new item " + clone.Name() + ": " +
+                             e.what());
+            clone.Destroy();
+            return false;
+        }
+    }
+    items.emplace_back(clone);
+    return true;
+}
+
+void Lister::RemoveItem(std::size_t index) {
+    host::Ref<host::Object> item = items[index];
+    items.erase(items.begin() + std::ptrdiff_t(index));
+    if (item) item->Destroy();
+}
+
+}  // namespace ui

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <any>
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "host/core/Ref.h"
+#include "host/scene/Object.h"
+#include "ui/CanvasScript.h"
+#include "ui/ListItemError.h"
+
+namespace ui {
+
+// A list view: one item object per content, cloned from a prototype (by
+// default the lister's first child, which stays an inactive child), kept in
+// order as the lister's later children and reused from one listing to the
+// next, so that a listing clones or destroys only the difference in count.
+// An optional placeholder shows while a listing is empty.
+//
+// Content setters and item initializers report a failure by throwing
+// (ListItemError, or any std::exception); the lister logs it and drops only
+// that item. Nothing escapes List.
+class Lister : public CanvasScript {
+    HOST_COMPONENT(Lister)
+
+public:
+    // Puts one content into one item.
+    using SetContentMethod = std::function<void(host::Object& item, const std::any& content)>;
+    // Runs once on every newly made item.
+    using ItemMethod = std::function<void(host::Object& item)>;
+
+    Lister();
+    // A copy keeps the configuration and the (remapped) items, but is not
+    // yet awoken and has no initializer: callbacks belong to whoever set
+    // them, not to the copy.
+    Lister(const Lister& other);
+
+    // Items are cloned and destroyed to match each listing; when false, the
+    // items are the objects already in `items` (placed in the scene).
+    bool spawnItems = true;
+    // The current items in display order.
+    std::vector<host::Ref<host::Object>> items;
+
+    // Scene configuration: the object every item is cloned from (none: the
+    // first child) and the object shown while a listing is empty.
+    void SetItemPrototype(host::Object* prototype) { itemPrototype = prototype; }
+    void SetEmptyPlaceholder(host::Object* placeholder) { emptyPlaceholder = placeholder; }
+    host::Object* ItemPrototype() const { return itemPrototype.Get(); }
+
+    void SetInitializeItemMethod(ItemMethod method) { initializeItemMethod = std::move(method); }
+
+    // Each item shows its content in its first plain text label among
+    // active objects (itself or below).
+    void List(std::span<const std::string> contents);
+    void List(std::span<const std::any> contents, const SetContentMethod& setContentMethod);
+    // Removes and destroys every item, placed ones too, and shows the placeholder.
+    void Clear();
+
+    void VisitRefs(host::RefVisitor& visit) override;
+
+protected:
+    // Runs at most once: from the host, or earlier from List or OnEnable, so
+    // that a lister can be filled while its panel is still inactive.
+    void Awake() override;
+    void OnEnable() override;
+
+    bool awoken = false;
+
+private:
+    // False (logged) when there is nothing to clone from.
+    bool SetFirstChildAsPrototype();
+    // False when making an item failed; the listing stops then.
+    bool SetVisibleItems(std::size_t amount);
+    bool AddItem();
+    void RemoveItem(std::size_t index);
+
+    host::Ref<host::Object> itemPrototype;
+    host::Ref<host::Object> emptyPlaceholder;
+    ItemMethod initializeItemMethod;
+};
+
+}  // namespace ui

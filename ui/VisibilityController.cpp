@@ -1,0 +1,145 @@
+#include "ui/VisibilityController.h"
+
+#include "host/core/Log.h"
+#include "host/scene/RefVisitor.h"
+#include "host/tween/Tweens.h"
+
+namespace ui {
+
+void VisibilityController::Awake() {
+    CanvasScript::Awake();
+}
+
+void VisibilityController::OnEnable() {
+    CanvasScript::OnEnable();
+    if (appearOnEnable) Appear();
+    OnEnabled.Raise();
+}
+
+void VisibilityController::OnDisable() {
+    CanvasScript::OnDisable();
+    // A running hide is left alone: it still deactivates when it ends.
+    visible = false;
+    OnDisabled.Raise();
+}
+
+void VisibilityController::SetVisible(bool beVisible, bool immediate) {
+    if (immediate) {
+        const bool done = beVisible ? AppearImmediate() : DisappearImmediate();
+        if (!done) return;
+    } else if (!visible && beVisible) {
+        Appear();
+    } else if (visible && !beVisible) {
+        Disappear();
+    }
+    visible = beVisible;
+}
+
+void VisibilityController::Appear() {
+    // A running hide ends first: its completion deactivates the object now,
+    // so the show below starts from a clean hidden state.
+    tweener.Complete();
+    // Activating runs OnEnable inside this call, which with appearOnEnable
+    // runs a nested Appear before this one goes on.
+    if (!GetObject().ActiveSelf()) Activate();
+    visible = true;
+    OnAppearing.Raise();
+    switch (mode) {
+        case AppearMode::Alpha: {
+            host::Tween fade = StartFade(1);
+            if (!fade) return;
+            tweener = fade;
+            return;
+        }
+        case AppearMode::Scale:
+            if (!trans) {
+                host::Log::Error(ToString() + ": Scale mode needs a rectangle transform");
+                return;
+            }
+            tweener = host::TweenScale(*trans, host::Vector3::One(), tweenDuration);
+            return;
+        case AppearMode::NoTween:
+            tweener = {};
+            return;
+        case AppearMode::Custom:
+            if (!HasCustomTweener()) return;
+            tweener = customTweener->Appear();
+            return;
+    }
+}
+
+void VisibilityController::Disappear() {
+    tweener.Complete();
+    visible = false;
+    OnDisappearing.Raise();
+    host::Tween hide;
+    switch (mode) {
+        case AppearMode::Alpha:
+            hide = StartFade(0);
+            if (!hide) return;  // nothing to fade: the object stays active
+            break;
+        case AppearMode::Scale:
+            if (!trans) {
+                host::Log::Error(ToString() + ": Scale mode needs a rectangle transform");
+                return;
+            }
+            hide = host::TweenScale(*trans, host::Vector3::Zero(), tweenDuration);
+            break;
+        case AppearMode::NoTween:
+            tweener = {};
+            Deactivate();
+            return;
+        case AppearMode::Custom:
+            if (!HasCustomTweener()) return;
+            hide = customTweener->Disappear();
+            break;
+    }
+    tweener = hide;
+    // Guarded by this controller: the tween's target may outlive it.
+    if (tweener) tweener.OnComplete(*this, [this] { Deactivate(); });
+}
+
+bool VisibilityController::AppearImmediate() {
+    if (mode == AppearMode::Custom) {
+        if (!HasCustomTweener()) return false;
+        customTweener->AppearImmediate();
+    }
+    Activate();
+    return true;
+}
+
+bool VisibilityController::DisappearImmediate() {
+    if (mode == AppearMode::Custom) {
+        if (!HasCustomTweener()) return false;
+        customTweener->DisappearImmediate();
+    }
+    Deactivate();
+    return true;
+}
+
+void VisibilityController::Activate() {
+    GetObject().SetActive(true);
+}
+
+void VisibilityController::Deactivate() {
+    GetObject().SetActive(false);
+}
+
+bool VisibilityController::HasCustomTweener() const {
+    if (customTweener) return true;
+    host::Log::Error(ToString() + ": Custom mode needs a customTweener");
+    return false;
+}
+
+host::Tween VisibilityController::StartFade(float alpha) {
+    (void)alpha;
+    return {};
+}
+
+void VisibilityController::VisitRefs(host::RefVisitor& visit) {
+    CanvasScript::VisitRefs(visit);
+    visit(customTweener);
+    visit.Forget(tweener);
+}
+
+}  // namespace ui
