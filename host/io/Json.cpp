@@ -34,6 +34,15 @@ std::optional<nlohmann::json> ParseJson(std::string_view text, JsonError* error)
             error->message = e.what();
         }
         return std::nullopt;
+    } catch (const nlohmann::json::exception& e) {
+        // Well-formed but unrepresentable input, such as a number too large
+        // for a double ("6E6666"), must not escape as an exception either.
+        if (error != nullptr) {
+            error->line = 1;
+            error->column = 1;
+            error->message = e.what();
+        }
+        return std::nullopt;
     }
 }
 

@@ -92,6 +92,8 @@ TEST_F(StoredResults, UnreadableStoredTextReadsAsNoResultAndStaysStored) {
         {"[7,5]", false, 0, 0},
         {"null", false, 0, 0},
         {"7", false, 0, 0},
+        {"6E6666", false, 0, 0},  // a number no double holds
+        {R"({"totalQuestions":1e400,"correctAnswers":5})", false, 0, 0},
         {R"({"totalQuestions":"7","correctAnswers":5})", false, 0, 0},
         {R"({"totalQuestions":7.5,"correctAnswers":5})", false, 0, 0},
         {R"({"totalQuestions":7,"correctAnswers":99999999999})", false, 0, 0},
