@@ -1,0 +1,67 @@
+#include "host/gui/Graphic.h"
+
+#include <cmath>
+
+#include "host/scene/Scene.h"
+
+namespace host {
+
+ScreenPlacement PlaceOnScreen(const RectTransform& rect, float screenHeight) {
+    const Affine2D& m = rect.LocalToWorld();
+    const Rect local = rect.LocalRect();
+    float sx = std::hypot(m.a, m.b);
+    float sy = std::hypot(m.c, m.d);
+    // A mirrored rectangle keeps its size; drawing does not flip.
+    float degrees = std::atan2(m.b, m.a) * 180.0f / 3.14159265358979f;
+    if (std::abs(degrees) < 1e-4f) degrees = 0;
+    const Vector2 pivot = ToScreen(m.Apply({0, 0}), screenHeight);
+    ScreenPlacement p;
+    p.scale = {sx, sy};
+    p.destination = {pivot.x + local.x * sx, pivot.y - (local.y + local.height) * sy,
+                     local.width * sx, local.height * sy};
+    p.center = {pivot.x - p.destination.x, pivot.y - p.destination.y};
+    p.angle = degrees == 0 ? 0 : -degrees;
+    return p;
+}
+
+void Graphic::SetColor(Color value) {
+    if (color == value) return;
+    color = value;
+    Changed();
+}
+
+void Graphic::SetAlpha(float alpha) {
+    Color c = color;
+    c.a = alpha;
+    SetColor(c);
+}
+
+void Graphic::SetRaycastTarget(bool value) {
+    raycastTarget = value;
+}
+
+void Graphic::SetTint(Color value) {
+    if (tint == value) return;
+    tint = value;
+    Changed();
+}
+
+Color Graphic::DrawColor(float opacity) const {
+    return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a * opacity};
+}
+
+void Graphic::OnEnable() {
+    Component::OnEnable();
+    Changed();
+}
+
+void Graphic::OnDisable() {
+    Component::OnDisable();
+    Changed();
+}
+
+void Graphic::Changed() const {
+    if (IsAttached()) GetScene().MarkChanged();
+}
+
+}  // namespace host

@@ -1,0 +1,453 @@
+#include "host/gui/GuiSystem.h"
+
+#include <algorithm>
+
+#include "host/gui/Canvas.h"
+#include "host/gui/CanvasGroup.h"
+#include "host/gui/Graphic.h"
+#include "host/gui/InputField.h"
+#include "host/gui/Outline.h"
+#include "host/gui/PointerHandler.h"
+#include "host/gui/RectMask.h"
+#include "host/gui/ScrollRect.h"
+#include "host/gui/Selectable.h"
+#include "host/gui/TextGraphic.h"
+
+namespace host {
+
+namespace {
+
+// Layout passes stop once a pass changes nothing; a fitter under a group
+// that sizes by its children needs a second one.
+constexpr int MAX_LAYOUT_PASSES = 4;
+
+struct WalkState {
+    CanvasGroup::Effect group;
+    std::optional<Rect> clip;  // scene space
+};
+
+class TreeVisitor {
+public:
+    virtual ~TreeVisitor() = default;
+    virtual void Visit(Object& object, const WalkState& state) = 0;
+    virtual void PushClip(const Rect&) {}
+    virtual void PopClip(const std::optional<Rect>&) {}
+};
+
+void Walk(Object& object, WalkState state, TreeVisitor& visitor) {
+    if (!object.ActiveInHierarchy()) return;
+    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>())
+        if (group->Enabled()) state.group = group->Apply(state.group);
+    visitor.Visit(object, state);
+    const RectMask* mask = object.GetComponent<RectMask>();
+    const bool clips = mask != nullptr && mask->Enabled();
+    const std::optional<Rect> outer = state.clip;
+    if (clips) {
+        const Rect own = object.Transform().WorldRect();
+        state.clip = outer ? Rect::Intersection(*outer, own) : own;
+        visitor.PushClip(*state.clip);
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) Walk(object.Child(i), state, visitor);
+    if (clips) visitor.PopClip(outer);
+}
+
+Rect ToScreenRect(const Rect& r, float screenHeight) {
+    return {r.x, screenHeight - (r.y + r.height), r.width, r.height};
+}
+
+void Shift(DrawCommand& command, Vector2 offset) {
+    if (auto* image = std::get_if<ImageCommand>(&command)) {
+        image->destination.x += offset.x;
+        image->destination.y += offset.y;
+    } else if (auto* text = std::get_if<TextCommand>(&command)) {
+        text->origin += offset;
+        text->lineTop += offset.y;
+    }
+}
+
+void Recolor(DrawCommand& command, Color color) {
+    if (auto* image = std::get_if<ImageCommand>(&command))
+        image->color = color;
+    else if (auto* text = std::get_if<TextCommand>(&command))
+        text->color = color;
+}
+
+float AlphaOf(const DrawCommand& command) {
+    if (const auto* image = std::get_if<ImageCommand>(&command)) return image->color.a;
+    if (const auto* text = std::get_if<TextCommand>(&command)) return text->color.a;
+    return 1;
+}
+
+class DrawVisitor final : public TreeVisitor {
+public:
+    DrawVisitor(DrawList& list, const FontMetrics& metrics, const InputField* focused)
+        : list(list), metrics(metrics), focused(focused) {}
+
+    void Visit(Object& object, const WalkState& state) override {
+        const float screenHeight = list.screenSize.y;
+        for (std::size_t i = 1; i < object.ComponentCount(); ++i) {
+            const auto* graphic = dynamic_cast<const Graphic*>(&object.ComponentAt(i));
+            if (graphic == nullptr || !graphic->Enabled()) continue;
+            scratch.clear();
+            GraphicDrawContext context{metrics, screenHeight, state.group.alpha, scratch};
+            graphic->AppendDrawCommands(context);
+            for (const Outline* outline : object.GetComponents<Outline>())
+                if (outline->Enabled()) AppendOutline(*outline, *graphic, state.group.alpha);
+            for (DrawCommand& c : scratch) list.commands.push_back(std::move(c));
+            if (focused != nullptr && focused->textComponent.Get() == graphic) {
+                GraphicDrawContext caretContext{metrics, screenHeight, state.group.alpha,
+                                                list.commands};
+                focused->AppendCaret(caretContext);
+            }
+        }
+    }
+
+    void PushClip(const Rect& clip) override {
+        list.commands.emplace_back(PushClipCommand{ToScreenRect(clip, list.screenSize.y)});
+    }
+
+    void PopClip(const std::optional<Rect>& restore) override {
+        PopClipCommand pop;
+        if (restore) pop.restore = ToScreenRect(*restore, list.screenSize.y);
+        list.commands.emplace_back(pop);
+    }
+
+private:
+    void AppendOutline(const Outline& outline, const Graphic& graphic, float opacity) {
+        const Vector2 d = graphic.Transform().LocalToWorld().ApplyVector(outline.EffectDistance());
+        const Vector2 px{d.x, -d.y};
+        const Vector2 offsets[4] = {{px.x, px.y}, {px.x, -px.y}, {-px.x, px.y}, {-px.x, -px.y}};
+        for (const DrawCommand& original : scratch) {
+            Color color = outline.EffectColor();
+            color.a *= outline.useGraphicAlpha ? AlphaOf(original) : opacity;
+            if (color.a <= 0) continue;
+            for (const Vector2& offset : offsets) {
+                DrawCommand copy = original;
+                Shift(copy, offset);
+                Recolor(copy, color);
+                list.commands.push_back(std::move(copy));
+            }
+        }
+    }
+
+    DrawList& list;
+    const FontMetrics& metrics;
+    const InputField* focused;
+    std::vector<DrawCommand> scratch;
+};
+
+bool Contains(const RectTransform& rect, Vector2 point) {
+    const Affine2D& m = rect.LocalToWorld();
+    if (m.a * m.d - m.b * m.c == 0) return false;  // scaled to nothing
+    return rect.LocalRect().Contains(m.Inverse().Apply(point));
+}
+
+class RaycastVisitor final : public TreeVisitor {
+public:
+    RaycastVisitor(Vector2 point, std::vector<Graphic*>& hits) : point(point), hits(hits) {}
+
+    void Visit(Object& object, const WalkState& state) override {
+        if (!state.group.blocksRaycasts) return;
+        if (state.clip && !state.clip->Contains(point)) return;
+        for (std::size_t i = 1; i < object.ComponentCount(); ++i) {
+            auto* graphic = dynamic_cast<Graphic*>(&object.ComponentAt(i));
+            if (graphic == nullptr || !graphic->Enabled() || !graphic->RaycastTarget()) continue;
+            if (Contains(graphic->Transform(), point)) hits.push_back(graphic);
+        }
+    }
+
+private:
+    Vector2 point;
+    std::vector<Graphic*>& hits;
+};
+
+class CallbackVisitor final : public TreeVisitor {
+public:
+    explicit CallbackVisitor(const std::function<void(Object&)>& visit) : visit(visit) {}
+    void Visit(Object& object, const WalkState&) override { visit(object); }
+
+private:
+    const std::function<void(Object&)>& visit;
+};
+
+std::vector<std::size_t> ScenePath(const Object& object) {
+    std::vector<std::size_t> path;
+    for (const Object* o = &object; o != nullptr; o = o->Parent())
+        path.push_back(o->SiblingIndex());
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+int Depth(const Object& object) {
+    int depth = 0;
+    for (const Object* o = object.Parent(); o != nullptr; o = o->Parent()) ++depth;
+    return depth;
+}
+
+}  // namespace
+
+GuiSystem::GuiSystem(Scene& scene) : scene(scene), metrics(std::make_shared<FixedWidthMetrics>()) {
+    scene.OnInput.Add(this, &GuiSystem::HandleInput);
+    scene.OnLayout.Add(this, &GuiSystem::HandleLayout);
+    scene.OnRender.Add(this, &GuiSystem::HandleRender);
+}
+
+void GuiSystem::SetFontMetrics(std::shared_ptr<const FontMetrics> value) {
+    if (!value) value = std::make_shared<FixedWidthMetrics>();
+    metrics = std::move(value);
+    ++metricsVersion;
+    scene.MarkChanged();
+}
+
+// Registration.
+
+void GuiSystem::Register(Component& component) {
+    for (const Ref<Component>& r : registered)
+        if (r.Get() == &component) return;
+    registered.emplace_back(component);
+}
+
+void GuiSystem::Unregister(Component& component) {
+    std::erase_if(registered, [&](const Ref<Component>& r) { return r.Get() == &component; });
+}
+
+template <class T>
+std::vector<T*> GuiSystem::Registered() const {
+    std::vector<T*> found;
+    for (const Ref<Component>& r : registered) {
+        Component* c = r.Get();
+        if (c == nullptr || !c->IsActiveAndEnabled()) continue;
+        if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+    }
+    return found;
+}
+
+// Walks.
+
+std::vector<Canvas*> GuiSystem::CanvasesInDrawOrder() const {
+    std::vector<std::pair<Canvas*, std::vector<std::size_t>>> roots;
+    for (Canvas* canvas : Registered<Canvas>())
+        if (canvas->IsRootCanvas()) roots.emplace_back(canvas, ScenePath(canvas->GetObject()));
+    std::sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) {
+        if (a.first->SortingOrder() != b.first->SortingOrder())
+            return a.first->SortingOrder() < b.first->SortingOrder();
+        return a.second < b.second;
+    });
+    std::vector<Canvas*> ordered;
+    for (auto& [canvas, path] : roots) ordered.push_back(canvas);
+    return ordered;
+}
+
+void GuiSystem::VisitInDrawOrder(const std::function<void(Object&)>& visit) const {
+    CallbackVisitor visitor(visit);
+    for (Canvas* canvas : CanvasesInDrawOrder()) Walk(canvas->GetObject(), {}, visitor);
+}
+
+DrawList GuiSystem::BuildDrawList() const {
+    DrawList list;
+    list.screenSize = scene.ScreenSize();
+    DrawVisitor visitor(list, *metrics, FocusedField());
+    for (Canvas* canvas : CanvasesInDrawOrder()) Walk(canvas->GetObject(), {}, visitor);
+    return list;
+}
+
+std::vector<Graphic*> GuiSystem::RaycastAll(Vector2 point) const {
+    std::vector<Graphic*> hits;
+    RaycastVisitor visitor(point, hits);
+    for (Canvas* canvas : CanvasesInDrawOrder()) Walk(canvas->GetObject(), {}, visitor);
+    std::reverse(hits.begin(), hits.end());
+    return hits;
+}
+
+Graphic* GuiSystem::Raycast(Vector2 point) const {
+    const auto hits = RaycastAll(point);
+    return hits.empty() ? nullptr : hits.front();
+}
+
+bool GuiSystem::IsPointVisible(const Object& object, Vector2 point) const {
+    const Rect screen{0, 0, scene.ScreenSize().x, scene.ScreenSize().y};
+    if (!screen.Contains(point)) return false;
+    for (const Object* o = object.Parent(); o != nullptr; o = o->Parent()) {
+        const RectMask* mask = o->GetComponent<RectMask>();
+        if (mask != nullptr && mask->Enabled() && !o->Transform().WorldRect().Contains(point))
+            return false;
+    }
+    return true;
+}
+
+// Focus.
+
+InputField* GuiSystem::FocusedField() const {
+    return static_cast<InputField*>(focused.Get());
+}
+
+void GuiSystem::SetFocus(InputField* field) {
+    if (focused.Get() == field) return;
+    if (field != nullptr)
+        focused = Ref<Component>(field);
+    else
+        focused.Reset();
+    scene.MarkChanged();
+    OnFocusChanged.Raise();
+}
+
+void GuiSystem::DropLostFocus() {
+    InputField* field = FocusedField();
+    if (field != nullptr && (!field->IsActiveAndEnabled() || !field->IsInteractable()))
+        SetFocus(nullptr);
+}
+
+bool GuiSystem::IsPressed(const Component& component) const {
+    return pointer.down && pointer.press.Get() == &component;
+}
+
+// Input.
+
+template <class Handler>
+Component* GuiSystem::HandlerAbove(Graphic* hit) const {
+    if (hit == nullptr) return nullptr;
+    for (Object* o = &hit->GetObject(); o != nullptr; o = o->Parent()) {
+        for (std::size_t i = 1; i < o->ComponentCount(); ++i) {
+            Component& c = o->ComponentAt(i);
+            if (c.IsActiveAndEnabled() && dynamic_cast<Handler*>(&c) != nullptr) return &c;
+        }
+    }
+    return nullptr;
+}
+
+void GuiSystem::HandleInput() {
+    DropLostFocus();
+    // A handler may feed more input; it belongs to the next frame.
+    const std::vector<InputEvent> events = scene.Input().Events();
+    for (const InputEvent& e : events) {
+        switch (e.kind) {
+            case InputEvent::Kind::PointerDown:
+                HandlePointerDown(e.position);
+                break;
+            case InputEvent::Kind::PointerMove:
+                HandlePointerMove(e.position);
+                break;
+            case InputEvent::Kind::PointerUp:
+                HandlePointerUp(e.position);
+                break;
+            case InputEvent::Kind::Wheel:
+                HandleWheel(e.position, e.delta);
+                break;
+            case InputEvent::Kind::Text:
+                DropLostFocus();
+                if (InputField* field = FocusedField()) field->HandleTextInput(e.text);
+                break;
+            case InputEvent::Kind::KeyDown:
+                DropLostFocus();
+                if (InputField* field = FocusedField()) field->HandleKeyDown(e.key);
+                break;
+            case InputEvent::Kind::KeyUp:
+                break;
+        }
+    }
+}
+
+void GuiSystem::HandlePointerDown(Vector2 position) {
+    if (pointer.down) HandlePointerUp(pointer.lastPosition);
+    Graphic* hit = Raycast(position);
+    Component* press = HandlerAbove<PointerPressHandler>(hit);
+    Component* drag = HandlerAbove<PointerDragHandler>(hit);
+    if (focused.Get() != nullptr && focused.Get() != press) SetFocus(nullptr);
+    pointer = {};
+    pointer.down = true;
+    pointer.pressPosition = pointer.lastPosition = position;
+    if (press != nullptr) pointer.press = Ref<Component>(press);
+    if (drag != nullptr) pointer.drag = Ref<Component>(drag);
+    if (press != nullptr)
+        dynamic_cast<PointerPressHandler*>(press)->HandlePointerDown({position, position, {}});
+}
+
+void GuiSystem::HandlePointerMove(Vector2 position) {
+    if (!pointer.down) return;
+    const PointerEvent event{position, pointer.pressPosition, position - pointer.lastPosition};
+    pointer.lastPosition = position;
+    Component* drag = pointer.drag.Get();
+    if (!pointer.dragging && drag != nullptr &&
+        (position - pointer.pressPosition).Length() >= PointerDragHandler::DRAG_THRESHOLD) {
+        pointer.dragging = true;
+        Component* press = pointer.press.Get();
+        if (press != nullptr && press != drag) {
+            pointer.press.Reset();
+            dynamic_cast<PointerPressHandler*>(press)->HandlePointerUp(event);
+        }
+        dynamic_cast<PointerDragHandler*>(drag)->HandleBeginDrag(event);
+    }
+    if (pointer.dragging && drag != nullptr)
+        dynamic_cast<PointerDragHandler*>(drag)->HandleDrag(event);
+}
+
+void GuiSystem::HandlePointerUp(Vector2 position) {
+    if (!pointer.down) return;
+    if (position != pointer.lastPosition) HandlePointerMove(position);
+    const PointerEvent event{position, pointer.pressPosition, {}};
+    const PointerState ended = pointer;
+    pointer = {};
+    if (ended.dragging) {
+        if (Component* drag = ended.drag.Get())
+            dynamic_cast<PointerDragHandler*>(drag)->HandleEndDrag(event);
+    }
+    Component* press = ended.press.Get();
+    if (press == nullptr) return;
+    auto* handler = dynamic_cast<PointerPressHandler*>(press);
+    handler->HandlePointerUp(event);
+    if (!ended.dragging && HandlerAbove<PointerPressHandler>(Raycast(position)) == press &&
+        press->IsActiveAndEnabled())
+        handler->HandlePointerClick(event);
+}
+
+void GuiSystem::HandleWheel(Vector2 position, Vector2 delta) {
+    Component* target = HandlerAbove<PointerScrollHandler>(Raycast(position));
+    if (target != nullptr)
+        dynamic_cast<PointerScrollHandler*>(target)->HandleScroll({position, position, {}}, delta);
+}
+
+// Layout.
+
+void GuiSystem::HandleLayout() {
+    RunLayout();
+}
+
+void GuiSystem::RunLayout() {
+    for (Canvas* canvas : Registered<Canvas>()) canvas->FitToScreen();
+    for (InputField* field : Registered<InputField>()) field->UpdateLabel();
+
+    std::vector<std::pair<int, LayoutController*>> controllers;
+    for (Component* c : Registered<Component>())
+        if (auto* controller = dynamic_cast<LayoutController*>(c))
+            controllers.emplace_back(Depth(c->GetObject()), controller);
+    std::stable_sort(controllers.begin(), controllers.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    const std::vector<ScrollRect*> scrollers = Registered<ScrollRect>();
+
+    for (int pass = 0; pass < MAX_LAYOUT_PASSES; ++pass) {
+        const std::uint64_t before = scene.TransformVersion();
+        for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) {
+            layoutContext.Reset(axis);
+            // Fitters size themselves from what is below them, deepest first;
+            // then groups place their children, outermost first.
+            for (auto it = controllers.rbegin(); it != controllers.rend(); ++it)
+                if (it->second->ControlsOwnSize()) it->second->SetLayout(axis, layoutContext);
+            for (auto& [depth, controller] : controllers)
+                if (!controller->ControlsOwnSize()) controller->SetLayout(axis, layoutContext);
+        }
+        for (ScrollRect* scroll : scrollers) scroll->Clamp();
+        if (scene.TransformVersion() == before) break;
+    }
+    layoutContext.Reset(Axis::Horizontal);
+    layoutContext.Reset(Axis::Vertical);
+
+    for (Selectable* selectable : Registered<Selectable>()) selectable->UpdateTint();
+}
+
+// Drawing.
+
+void GuiSystem::HandleRender() {
+    if (renderer) renderer->Render(BuildDrawList());
+}
+
+}  // namespace host

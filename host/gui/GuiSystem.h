@@ -1,0 +1,136 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "host/core/Event.h"
+#include "host/core/Ref.h"
+#include "host/gui/DrawList.h"
+#include "host/gui/FontMetrics.h"
+#include "host/gui/Layout.h"
+#include "host/gui/Renderer.h"
+#include "host/scene/Scene.h"
+#include "host/scene/SceneService.h"
+
+namespace host {
+
+class Canvas;
+class Graphic;
+class InputField;
+
+// The UI of one scene, plugged into the frame (see Scene.h):
+// - input step: pointer events are hit-tested and delivered to buttons,
+//   input fields and scroll views; typed text and keys go to the focused
+//   input field.
+// - layout step: root canvases take the screen size and their scale factor,
+//   then layout groups and fitters place rectangles (horizontal pass, then
+//   vertical), scroll views clamp their content, and buttons show their
+//   state's tint.
+// - render step: the canvases are walked in draw order and the draw list is
+//   handed to the Renderer, if one is set.
+//
+// Draw order: root canvases (those with no canvas above them) by sorting
+// order, then scene order; inside a canvas, depth first, a parent before its
+// children and a later sibling over an earlier one. Only active objects under
+// a canvas are drawn or hit. Canvas groups multiply their alpha down the tree
+// and can stop interaction or raycasts below them; a RectMask (a scroll
+// view's viewport) clips what is below it, for drawing and for the pointer.
+//
+// Reach it with GuiSystem::Of(scene).
+class GuiSystem final : public SceneService {
+public:
+    explicit GuiSystem(Scene& scene);
+    GuiSystem(const GuiSystem&) = delete;
+    GuiSystem& operator=(const GuiSystem&) = delete;
+
+    static GuiSystem& Of(Scene& scene) { return scene.Service<GuiSystem>(); }
+    Scene& GetScene() const { return scene; }
+
+    // Text measurement for every label of the scene; FixedWidthMetrics until
+    // the platform layer sets its own.
+    const FontMetrics& Metrics() const { return *metrics; }
+    std::uint64_t MetricsVersion() const { return metricsVersion; }
+    void SetFontMetrics(std::shared_ptr<const FontMetrics> value);
+
+    // Drawing. Without a renderer nothing is drawn (the frame still lays out).
+    void SetRenderer(std::shared_ptr<Renderer> value) { renderer = std::move(value); }
+    const std::shared_ptr<Renderer>& GetRenderer() const { return renderer; }
+    // The draw list of the scene as it stands.
+    DrawList BuildDrawList() const;
+
+    // Layout runs in every frame's layout step. RunLayout resolves it now,
+    // for code that must read laid-out sizes before the next frame;
+    // RequestLayout only asks for a frame.
+    void RunLayout();
+    void RequestLayout() { scene.MarkChanged(); }
+
+    // The root canvases in draw order.
+    std::vector<Canvas*> CanvasesInDrawOrder() const;
+    // Calls `visit` for every object drawn, in draw order.
+    void VisitInDrawOrder(const std::function<void(Object&)>& visit) const;
+
+    // Hit-testing, in scene space (pixels, y up): every raycast target under
+    // the point, topmost first. A target counts when its graphic is enabled
+    // with RaycastTarget on, its object active under a canvas, no canvas
+    // group above it blocks raycasts, and no RectMask above it clips the
+    // point away.
+    std::vector<Graphic*> RaycastAll(Vector2 point) const;
+    Graphic* Raycast(Vector2 point) const;
+    // Whether `point` survives every RectMask above `object` (and is on the
+    // screen).
+    bool IsPointVisible(const Object& object, Vector2 point) const;
+
+    // The input field that takes typed text, if any. Focus moves on a press
+    // (to the pressed field, or away from every field) and by
+    // InputField::Select. The platform layer shows the on-screen keyboard
+    // and takes text input while a field has focus.
+    InputField* FocusedField() const;
+    void SetFocus(InputField* field);
+    bool HasTextFocus() const { return FocusedField() != nullptr; }
+    Event<> OnFocusChanged;
+
+    // Whether the pointer is down on this component's press (a pressed button).
+    bool IsPressed(const Component& component) const;
+
+    // Components that take part in the layout step register while enabled:
+    // canvases, layout controllers, scroll views and selectables.
+    void Register(Component& component);
+    void Unregister(Component& component);
+
+private:
+    struct PointerState {
+        bool down = false;
+        bool dragging = false;
+        Vector2 pressPosition;
+        Vector2 lastPosition;
+        Ref<Component> press;
+        Ref<Component> drag;
+    };
+
+    void HandleInput();
+    void HandlePointerDown(Vector2 position);
+    void HandlePointerMove(Vector2 position);
+    void HandlePointerUp(Vector2 position);
+    void HandleWheel(Vector2 position, Vector2 delta);
+    void HandleLayout();
+    void HandleRender();
+    void DropLostFocus();
+    template <class Handler>
+    Component* HandlerAbove(Graphic* hit) const;
+    template <class T>
+    std::vector<T*> Registered() const;
+
+    Scene& scene;
+    std::shared_ptr<const FontMetrics> metrics;
+    std::uint64_t metricsVersion = 1;
+    std::shared_ptr<Renderer> renderer;
+    std::vector<Ref<Component>> registered;
+    LayoutContext layoutContext;
+    PointerState pointer;
+    Ref<Component> focused;
+};
+
+}  // namespace host
