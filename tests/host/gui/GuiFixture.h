@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "host/core/Log.h"
 #include "host/gui/Button.h"
 #include "host/gui/Canvas.h"
 #include "host/gui/CanvasGroup.h"
