@@ -1,5 +1,12 @@
 // Throughput of loading a questions table: the CSV reader alone, the reader
-// into question records, and Python's csv module on the same file.
+// into question records, and Python's csv module on the same file, each cold
+// and warm.
+//
+// Cold is what the app does at start: one load in a fresh process, whose
+// memory for the records is new and costs a page fault per page. Warm is the
+// best of several loads in one process, where the allocator hands back the
+// pages of the previous load. Cold loads are timed up to the last record;
+// warm loads also free what they made (Python's warm runs do the same).
 #include <unistd.h>
 
 #include <chrono>
@@ -7,8 +14,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "content/CSVParser.h"
 #include "content/QuestionEntry.h"
@@ -19,6 +29,7 @@ namespace {
 
 constexpr int ROWS = 100000;
 constexpr int RUNS = 5;
+constexpr int COLD_RUNS = 5;
 
 std::string Quote(const std::string& text) {
     std::string out = "\"";
@@ -105,14 +116,111 @@ std::string ReadTable(const host::Resources& resources) {
     return text ? std::move(text->text) : std::string();
 }
 
-void Report(const char* what, double bytes, double rows, double seconds) {
-    std::printf("%-34s %9.1f MB/s %12.0f rows/s  (%.1f ms)\n", what, bytes / seconds / 1e6,
-                rows / seconds, seconds * 1e3);
+std::size_t CountRows(std::string_view table) {
+    host::CsvReader reader(table);
+    std::vector<std::string> cells;
+    std::size_t rows = 0;
+    while (reader.ReadRow(cells)) ++rows;
+    return rows;
+}
+
+constexpr std::string_view ONCE_READER = "--once-reader";
+constexpr std::string_view ONCE_RECORDS = "--once-records";
+
+// One cold load in this fresh process; prints "<seconds> <rows>". The records
+// stay until the process ends, as in the app.
+int LoadOnce(std::string_view what, const std::filesystem::path& folder) {
+    const host::Resources resources(folder);
+    const auto start = std::chrono::steady_clock::now();
+    const std::string text = ReadTable(resources);
+    std::size_t rows = 0;
+    std::optional<content::EntryTable<content::QuestionEntry>> entries;
+    if (what == ONCE_READER) {
+        rows = CountRows(text);
+    } else {
+        entries = content::CSVParser::ParseEntries<content::QuestionEntry>(text);
+        rows = entries ? entries->size() : 0;
+    }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    std::printf("%.6f %zu\n", took.count(), rows);
+    return 0;
+}
+
+struct Figure {
+    double seconds = 0;  // 0: not measured
+    long rows = 0;
+};
+
+// Runs `command` and scans what it prints; false when it fails.
+bool RunAndRead(const std::string& command, const char* format, double* seconds, double* other,
+                long* rows) {
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return false;
+    const int wanted = other != nullptr ? 3 : 2;
+    const int got = other != nullptr ? std::fscanf(pipe, format, seconds, other, rows)
+                                     : std::fscanf(pipe, format, seconds, rows);
+    return ::pclose(pipe) == 0 && got == wanted;
+}
+
+// Best of COLD_RUNS fresh processes of this program, each loading once.
+Figure ColdLoad(const std::string& self, std::string_view what,
+                const std::filesystem::path& folder) {
+    Figure best{1e30, 0};
+    for (int i = 0; i < COLD_RUNS; ++i) {
+        double seconds = 0;
+        long rows = 0;
+        const std::string command =
+            "\"" + self + "\" " + std::string(what) + " \"" + folder.string() + "\"";
+        if (!RunAndRead(command, "%lf %ld", &seconds, nullptr, &rows)) return {};
+        if (seconds < best.seconds) best = {seconds, rows};
+    }
+    return best;
+}
+
+struct PythonFigures {
+    Figure cold;
+    Figure warm;
+};
+
+// Python's csv module in one MODE ("passing" or "keeping"): warm is the best of
+// RUNS in one interpreter, cold the best first run of COLD_RUNS interpreters.
+PythonFigures Python(const std::filesystem::path& file, const char* mode) {
+    PythonFigures figures{{1e30, 0}, {0, 0}};
+    for (int i = 0; i < COLD_RUNS; ++i) {
+        const int runs = i == 0 ? RUNS : 1;
+        const std::string command = "python3 \"" BENCH_PYTHON_SCRIPT "\" \"" + file.string() +
+                                    "\" " + mode + " " + std::to_string(runs);
+        double first = 0;
+        double best = 0;
+        long rows = 0;
+        if (!RunAndRead(command, "%lf %lf %ld", &first, &best, &rows)) return {};
+        if (i == 0) figures.warm = {best, rows};
+        if (first < figures.cold.seconds) figures.cold = {first, rows};
+    }
+    return figures;
+}
+
+void Report(const char* what, double bytes, const Figure& cold, const Figure& warm) {
+    const auto column = [bytes](const Figure& figure) {
+        if (figure.seconds <= 0) {
+            std::printf("  %36s", "");
+            return;
+        }
+        std::printf("  %7.1f MB/s %9.0f rows/s %6.1f ms", bytes / figure.seconds / 1e6,
+                    double(figure.rows) / figure.seconds, figure.seconds * 1e3);
+    };
+    std::printf("%-34s", what);
+    column(cold);
+    column(warm);
+    std::printf("\n");
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc == 3 && (argv[1] == ONCE_READER || argv[1] == ONCE_RECORDS))
+        return LoadOnce(argv[1], argv[2]);
+
     const std::string table = GenerateTable();
     const auto folder =
         std::filesystem::temp_directory_path() / ("quiz-bench-" + std::to_string(::getpid()));
@@ -123,47 +231,48 @@ int main() {
     const double bytes = double(table.size());
     std::printf("questions table: %d rows, %.1f MB\n", ROWS, bytes / 1e6);
 
-    std::size_t rows = 0;
-    const double readerSeconds = BestSeconds([&] {
-        host::CsvReader reader(table);
-        std::vector<std::string> cells;
-        rows = 0;
-        while (reader.ReadRow(cells)) ++rows;
-    });
-    std::size_t records = 0;
-    const double recordSeconds = BestSeconds([&] {
+    Figure memoryReader;
+    memoryReader.seconds = BestSeconds([&] { memoryReader.rows = long(CountRows(table)); });
+    Figure fileReader;
+    fileReader.seconds =
+        BestSeconds([&] { fileReader.rows = long(CountRows(ReadTable(resources))); });
+    Figure records;
+    records.seconds = BestSeconds([&] {
         const std::string text = ReadTable(resources);
         auto entries = content::CSVParser::ParseEntries<content::QuestionEntry>(text);
-        records = entries ? entries->size() : 0;
+        records.rows = entries ? long(entries->size()) : 0;
     });
-    if (rows != ROWS || records != ROWS) {
-        std::fprintf(stderr, "bench_csv: read %zu rows and %zu records, expected %d\n", rows,
-                     records, ROWS);
-        return 1;
-    }
-
-    const std::string command =
-        "python3 \"" BENCH_PYTHON_SCRIPT "\" \"" + file.string() + "\" " + std::to_string(RUNS);
-    double pythonSeconds = 0;
-    double pythonKeepSeconds = 0;
-    long pythonRows = 0;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        if (std::fscanf(pipe, "%lf %lf %ld", &pythonSeconds, &pythonKeepSeconds, &pythonRows) != 3)
-            pythonSeconds = 0;
-        ::pclose(pipe);
-    }
+    const std::string self = argv[0];
+    const Figure coldReader = ColdLoad(self, ONCE_READER, folder);
+    const Figure coldRecords = ColdLoad(self, ONCE_RECORDS, folder);
+    const PythonFigures passing = Python(file, "passing");
+    const PythonFigures keeping = Python(file, "keeping");
     if (!std::getenv("BENCH_KEEP")) std::filesystem::remove_all(folder);
 
-    Report("CsvReader, owned cells", bytes, double(rows), readerSeconds);
-    Report("file into QuestionEntry records", bytes, double(records), recordSeconds);
-    if (pythonSeconds <= 0 || pythonRows != ROWS) {
-        std::fprintf(stderr, "bench_csv: python3 csv run failed\n");
-        return 1;
-    }
-    Report("Python csv, passing over rows", bytes, double(pythonRows), pythonSeconds);
-    Report("Python csv, keeping every row", bytes, double(pythonRows), pythonKeepSeconds);
-    std::printf("CsvReader vs Python passing: %.1fx\n", pythonSeconds / readerSeconds);
-    std::printf("records vs Python passing: %.1fx, vs Python keeping: %.1fx\n",
-                pythonSeconds / recordSeconds, pythonKeepSeconds / recordSeconds);
+    const Figure* const measured[] = {&memoryReader, &fileReader, &records, &coldReader,
+                                      &coldRecords};
+    for (const Figure* figure : measured)
+        if (figure->rows != ROWS) {
+            std::fprintf(stderr, "bench_csv: read %ld rows, expected %d\n", figure->rows, ROWS);
+            return 1;
+        }
+    const Figure* const python[] = {&passing.cold, &passing.warm, &keeping.cold, &keeping.warm};
+    for (const Figure* figure : python)
+        if (figure->rows != ROWS) {
+            std::fprintf(stderr, "bench_csv: python3 csv run failed\n");
+            return 1;
+        }
+
+    std::printf("%-34s  %-36s  warm (best of %d)\n", "", "cold (one load, fresh process)", RUNS);
+    Report("CsvReader over the text in memory", bytes, {}, memoryReader);
+    Report("file through CsvReader", bytes, coldReader, fileReader);
+    Report("file into QuestionEntry records", bytes, coldRecords, records);
+    Report("Python csv, passing over rows", bytes, passing.cold, passing.warm);
+    Report("Python csv, keeping every row", bytes, keeping.cold, keeping.warm);
+    std::printf("reader vs Python passing:  cold %.1fx, warm %.1fx\n",
+                passing.cold.seconds / coldReader.seconds,
+                passing.warm.seconds / fileReader.seconds);
+    std::printf("records vs Python keeping: cold %.1fx, warm %.1fx\n",
+                keeping.cold.seconds / coldRecords.seconds, keeping.warm.seconds / records.seconds);
     return 0;
 }
