@@ -319,19 +319,25 @@ void GuiSystem::HandleInput() {
     DropLostFocus();
     // A handler may feed more input; it belongs to the next frame.
     const std::vector<InputEvent> events = scene.Input().Events();
+    // A wheel event carries the pointer position known when it was fed,
+    // which misses moves fed just before it in the same frame.
+    std::optional<Vector2> pointerNow;
     for (const InputEvent& e : events) {
         switch (e.kind) {
             case InputEvent::Kind::PointerDown:
+                pointerNow = e.position;
                 HandlePointerDown(e.position);
                 break;
             case InputEvent::Kind::PointerMove:
+                pointerNow = e.position;
                 HandlePointerMove(e.position);
                 break;
             case InputEvent::Kind::PointerUp:
+                pointerNow = e.position;
                 HandlePointerUp(e.position);
                 break;
             case InputEvent::Kind::Wheel:
-                HandleWheel(e.position, e.delta);
+                HandleWheel(pointerNow.value_or(e.position), e.delta);
                 break;
             case InputEvent::Kind::Text:
                 DropLostFocus();
