@@ -106,8 +106,11 @@ TEST_F(ScrollFixture, ClipsDrawingAndThePointerToTheViewport) {
     const auto& push = std::get<PushClipCommand>(list.commands[1]);
     EXPECT_EQ(push.rect, (Rect{0, 400, 200, 200}));
     EXPECT_FALSE(std::get<PopClipCommand>(list.commands.back()).restore.has_value());
-    // A tap where the item is drawn but clipped lands on nothing.
-    Tap({50, 205});
+    // The item now spans canvas y 210 to 260: a tap there lands on nothing.
+    Tap({50, 230});
     EXPECT_EQ(clicks, 0);
-    EXPECT_EQ(Gui().Raycast({100, 410})->Name(), "Viewport");
+    EXPECT_EQ(Gui().Raycast({100, 460}), nullptr);
+    viewport.GetComponent<RectMask>()->SetEnabled(false);
+    ASSERT_NE(Gui().Raycast({100, 460}), nullptr);
+    EXPECT_EQ(Gui().Raycast({100, 460})->Name(), "Item") << "only the mask stopped it";
 }
