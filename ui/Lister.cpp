@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "host/core/Log.h"
+#include "host/gui/Text.h"
 #include "host/scene/RefVisitor.h"
 #include "host/scene/Scene.h"
 
@@ -10,6 +11,23 @@ namespace ui {
 
 namespace {
 constexpr std::size_t INITIAL_ITEM_CAPACITY = 10;
+
+// The first plain text label on `object` or below it, skipping objects that
+// are switched off themselves. Whether the lister above is active does not
+// matter, so a list filled while its panel is hidden still finds its labels.
+host::Text* FirstActiveText(host::Object& object) {
+    if (!object.ActiveSelf()) return nullptr;
+    if (auto* text = object.GetComponent<host::Text>()) return text;
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        if (auto* text = FirstActiveText(object.Child(i))) return text;
+    return nullptr;
+}
+
+void SetText(host::Object& item, const std::any& content) {
+    host::Text* label = FirstActiveText(item);
+    if (label == nullptr) throw ListItemError("no active text label on the item");
+    label->SetText(std::any_cast<const std::string&>(content));
+}
 }  // namespace
 
 Lister::Lister() {
@@ -98,6 +116,11 @@ void Lister::List(std::span<const std::any> contents, const SetContentMethod& se
                              std::to_string(i) + " and was removed: " + e.what());
         }
     }
+}
+
+void Lister::List(std::span<const std::string> contents) {
+    const std::vector<std::any> boxed(contents.begin(), contents.end());
+    List(boxed, SetText);
 }
 
 void Lister::Clear() {

@@ -1,6 +1,9 @@
 #include "ui/VisibilityController.h"
 
 #include "host/core/Log.h"
+#include "host/gui/CanvasGroup.h"
+#include "host/gui/Graphic.h"
+#include "host/gui/GuiTweens.h"
 #include "host/scene/RefVisitor.h"
 #include "host/tween/Tweens.h"
 
@@ -45,12 +48,10 @@ void VisibilityController::Appear() {
     visible = true;
     OnAppearing.Raise();
     switch (mode) {
-        case AppearMode::Alpha: {
-            host::Tween fade = StartFade(1);
-            if (!fade) return;
-            tweener = fade;
+        case AppearMode::Alpha:
+            // With nothing to fade the held handle stays as it is.
+            if (host::Tween fade = StartFade(1)) tweener = fade;
             return;
-        }
         case AppearMode::Scale:
             if (!trans) {
                 host::Log::Error(ToString() + ": Scale mode needs a rectangle transform");
@@ -132,7 +133,11 @@ bool VisibilityController::HasCustomTweener() const {
 }
 
 host::Tween VisibilityController::StartFade(float alpha) {
-    (void)alpha;
+    // A canvas group fades the whole subtree, so it wins over the graphic.
+    if (auto* group = GetComponent<host::CanvasGroup>())
+        return host::TweenFade(*group, alpha, tweenDuration);
+    if (auto* graphic = GetComponent<host::Graphic>())
+        return host::TweenFade(*graphic, alpha, tweenDuration);
     return {};
 }
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "host/core/Log.h"
+#include "host/gui/Label.h"
+#include "host/gui/Text.h"
 #include "host/scene/Scene.h"
 #include "ui/GenericLister.h"
 
@@ -271,4 +273,36 @@ TEST(Lister, AnItemWithoutTheItemInterfaceStopsTheListingAndLeavesNoBlankTile) {
     EXPECT_EQ(log.Messages(LogLevel::Error).size(), 1u);
     scene.RunFrame();
     EXPECT_EQ(list.ChildCount(), 1u) << "only the prototype is left";
+}
+
+TEST(Lister, TextsGoIntoEachItemsFirstSwitchedOnPlainLabel) {
+    Scene scene;
+    Object& panel = scene.CreateObject("Panel");
+    panel.SetActive(false);  // listed while hidden, before the host creates the lister
+    Object& list = panel.CreateChild("List");
+    Object& tile = list.CreateChild("Tile");
+    tile.AddComponent<host::Label>();  // a rich-text label is not a plain one
+    Object& off = tile.CreateChild("Off");
+    off.AddComponent<host::Text>();
+    off.SetActive(false);
+    tile.CreateChild("Caption").AddComponent<host::Text>();
+    auto& lister = list.AddComponent<ui::Lister>();
+
+    lister.List(std::vector<std::string>{"een", "twee"});
+
+    ASSERT_EQ(lister.items.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        Object& item = *lister.items[i];
+        EXPECT_EQ(item.Find("Caption")->GetComponent<host::Text>()->GetText(),
+                  i == 0 ? "een" : "twee");
+        EXPECT_EQ(item.Find("Off")->GetComponent<host::Text>()->GetText(), "");
+    }
+
+    // An item without a plain label cannot show a text: it goes, the rest stay.
+    lister.items[1]->Find("Caption")->SetActive(false);
+    LogCapture log;
+    lister.List(std::vector<std::string>{"drie", "vier"});
+    ASSERT_EQ(lister.items.size(), 1u);
+    EXPECT_EQ(lister.items[0]->Find("Caption")->GetComponent<host::Text>()->GetText(), "drie");
+    EXPECT_EQ(log.Messages(LogLevel::Error).size(), 1u);
 }
