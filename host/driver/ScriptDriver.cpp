@@ -1,0 +1,233 @@
+#include "host/driver/ScriptDriver.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+
+#include "host/driver/SceneDump.h"
+#include "host/gui/GuiSystem.h"
+
+namespace host {
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    const auto notBlank = [](char c) { return c != ' ' && c != '\t' && c != '\r' && c != '\n'; };
+    while (!s.empty() && !notBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && !notBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// A comment starts at a "#" that opens the line or follows a blank, so that
+// "C#" in a button text survives.
+std::string_view WithoutComment(std::string_view line) {
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t'))
+            return line.substr(0, i);
+    return line;
+}
+
+std::optional<long> ParseCount(std::string_view s) {
+    long value = 0;
+    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (error != std::errc() || end != s.data() + s.size() || value < 0) return std::nullopt;
+    return value;
+}
+
+std::optional<double> ParseSeconds(std::string_view s) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (error != std::errc() || end != s.data() + s.size() || !(value >= 0) ||
+        !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::string Unescape(std::string_view text) {
+    std::string result;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            result += '\n';
+            ++i;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}
+
+std::optional<Key> KeyNamed(std::string_view name) {
+    if (name == "escape") return Key::Escape;
+    if (name == "q") return Key::Q;
+    if (name == "enter") return Key::Enter;
+    if (name == "backspace") return Key::Backspace;
+    return std::nullopt;
+}
+
+}  // namespace
+
+ScriptDriver::ScriptDriver(Scene& scene, std::istream& in, std::ostream& out, Options options)
+    : scene(scene), in(in), out(out), options(std::move(options)) {}
+
+int ScriptDriver::Run() {
+    std::string line;
+    while (std::getline(in, line)) {
+        if (const auto code = RunLine(line)) return *code;
+    }
+    return Quit().value_or(EXIT_OK);
+}
+
+std::optional<int> ScriptDriver::RunLine(std::string_view line) {
+    line = Trim(WithoutComment(line));
+    if (line.empty()) return std::nullopt;
+    const std::size_t space = line.find_first_of(" \t");
+    const std::string_view command = line.substr(0, space);
+    const std::string_view argument =
+        space == std::string_view::npos ? std::string_view{} : Trim(line.substr(space + 1));
+
+    std::optional<int> stop;
+    if (command == "frames") {
+        const auto count = ParseCount(argument);
+        if (!count)
+            return Fail(EXIT_BAD_SCRIPT,
+                        "frames needs a whole number, not \"" + std::string(argument) + "\"");
+        scene.RunFrames(int(*count));
+    } else if (command == "wait") {
+        const auto seconds = ParseSeconds(argument);
+        if (!seconds)
+            return Fail(EXIT_BAD_SCRIPT,
+                        "wait needs seconds, not \"" + std::string(argument) + "\"");
+        scene.RunFor(*seconds);
+    } else if (command == "click") {
+        stop = Click(argument);
+    } else if (command == "type") {
+        stop = Type(argument);
+    } else if (command == "key") {
+        stop = PressKey(argument);
+    } else if (command == "dump") {
+        std::vector<std::string> panels;
+        if (options.panelNames) panels = options.panelNames(scene);
+        out << SceneDump::Of(scene, std::move(panels)).ToJsonLine() << '\n';
+    } else if (command == "prefs") {
+        const PreferenceStore& store =
+            options.preferences != nullptr ? *options.preferences : PreferenceStore::Current();
+        out << PreferencesJsonLine(store) << '\n';
+    } else if (command == "screenshot") {
+        Screenshot(argument);
+    } else if (command == "quit") {
+        stop = Quit();
+    } else {
+        return Fail(EXIT_BAD_SCRIPT, "unknown command \"" + std::string(command) + "\"");
+    }
+    out.flush();
+    return stop;
+}
+
+void ScriptDriver::Tap(Vector2 point) {
+    scene.Input().PointerDown(point);
+    scene.RunFrame();
+    scene.Input().PointerUp(point);
+    scene.RunFrame();
+}
+
+std::optional<int> ScriptDriver::Click(std::string_view text) {
+    const std::string wanted = Unescape(text);
+    Button* button = FindVisibleButton(scene, wanted);
+    if (button == nullptr) return Fail(EXIT_NOT_FOUND, "no button \"" + std::string(text) + "\"");
+    Tap(CentreOf(button->Transform()));
+    return std::nullopt;
+}
+
+std::optional<int> ScriptDriver::Type(std::string_view text) {
+    if (!GuiSystem::Of(scene).HasTextFocus()) {
+        InputField* field = FindVisibleField(scene);
+        if (field == nullptr) return Fail(EXIT_NOT_FOUND, "no input field");
+        Tap(CentreOf(field->Transform()));
+    }
+    // One code point, one edit, one frame.
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t n = 1;
+        while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
+        scene.Input().TypeText(text.substr(i, n));
+        scene.RunFrame();
+        i += n;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> ScriptDriver::PressKey(std::string_view arguments) {
+    const std::size_t space = arguments.find_first_of(" \t");
+    const std::string_view name = arguments.substr(0, space);
+    const auto key = KeyNamed(name);
+    if (!key)
+        return Fail(EXIT_BAD_SCRIPT,
+                    "unknown key \"" + std::string(name) + "\" (escape, q, enter or backspace)");
+    long frames = 1;
+    if (space != std::string_view::npos) {
+        const auto count = ParseCount(Trim(arguments.substr(space + 1)));
+        if (!count || *count < 1)
+            return Fail(EXIT_BAD_SCRIPT, "key needs a number of frames of 1 or more");
+        frames = *count;
+    }
+    scene.Input().PressKey(*key);
+    scene.RunFrames(int(frames));
+    scene.Input().ReleaseKey(*key);
+    return std::nullopt;
+}
+
+void ScriptDriver::Screenshot(std::string_view file) {
+    if (file.empty()) {
+        screenshotFailed = true;
+        Error("screenshot needs a file name");
+        return;
+    }
+    std::filesystem::path path{std::string(file)};
+    if (path.is_relative() && !options.screenshotFolder.empty())
+        path = options.screenshotFolder / path;
+    if (!options.screenshot) {
+        screenshotFailed = true;
+        Error("cannot write screenshot \"" + path.string() +
+              "\": this run has no display layer to take it");
+        return;
+    }
+    std::string reason;
+    if (!options.screenshot(path, reason)) {
+        screenshotFailed = true;
+        Error("cannot write screenshot \"" + path.string() + "\": " + reason);
+    }
+}
+
+std::optional<int> ScriptDriver::Quit() {
+    scene.Quit();
+    out.flush();
+    return screenshotFailed ? EXIT_SCREENSHOT_FAILED : EXIT_OK;
+}
+
+void ScriptDriver::Error(const std::string& message) {
+    out << "error: " << message << '\n';
+    out.flush();
+    if (options.errors != nullptr && options.errors != &out) {
+        *options.errors << "error: " << message << '\n';
+        options.errors->flush();
+    }
+}
+
+std::optional<int> ScriptDriver::Fail(int code, const std::string& message) {
+    Error(message);
+    return code;
+}
+
+int ScriptDriver::RunFile(Scene& scene, const std::string& file, std::ostream& out,
+                          Options options) {
+    if (file == "-") return ScriptDriver(scene, std::cin, out, std::move(options)).Run();
+    std::ifstream stream(file);
+    if (!stream) {
+        ScriptDriver driver(scene, stream, out, std::move(options));
+        driver.Error("cannot read script \"" + file + "\"");
+        return EXIT_BAD_SCRIPT;
+    }
+    return ScriptDriver(scene, stream, out, std::move(options)).Run();
+}
+
+}  // namespace host
