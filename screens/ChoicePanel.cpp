@@ -1,0 +1,51 @@
+#include "screens/ChoicePanel.h"
+
+#include "host/core/Log.h"
+#include "host/scene/RefVisitor.h"
+#include "screens/ColorChildren.h"
+
+namespace screens {
+
+void ChoicePanel::ShowChoice(const std::string& choice, ChosenCallback chosenCallback) {
+    if (!choiceText) {
+        host::Log::Error(ToString() + ": no text label for the question");
+        return;
+    }
+    choiceText->SetText(choice);
+    callback = std::move(chosenCallback);
+    SetVisible(true, false);
+}
+
+void ChoicePanel::ColorChildren(const content::ThemeEntry& theme) {
+    ColorThemeColorers(GetObject(), theme, true);
+}
+
+void ChoicePanel::OnEnable() {
+    Panel::OnEnable();
+    if (!yesButton || !noButton) {
+        host::Log::Error(ToString() + ": the yes and no buttons must both be set");
+        return;
+    }
+    yesButton->OnClick.Add(this, &ChoicePanel::HandleYesClicked);
+    noButton->OnClick.Add(this, &ChoicePanel::HandleNoClicked);
+}
+
+void ChoicePanel::OnDisable() {
+    Panel::OnDisable();
+    if (yesButton) yesButton->OnClick.Remove(this, &ChoicePanel::HandleYesClicked);
+    if (noButton) noButton->OnClick.Remove(this, &ChoicePanel::HandleNoClicked);
+}
+
+void ChoicePanel::Choose(bool choice) {
+    host::Log::Info(ToString() + " Choose " + (choice ? "True" : "False"));
+    SetVisible(false, false);
+    // A copy: the callback may show the dialog again with another one.
+    if (ChosenCallback chosen = callback) chosen(choice);
+}
+
+void ChoicePanel::VisitRefs(host::RefVisitor& visit) {
+    Panel::VisitRefs(visit);
+    visit(yesButton, noButton, choiceText);
+}
+
+}  // namespace screens

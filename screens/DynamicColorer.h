@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "content/ThemeEntry.h"
+#include "host/core/Ref.h"
+#include "host/gui/Graphic.h"
+#include "host/scene/Component.h"
+#include "quiz/QuizResult.h"
+
+namespace screens {
+
+// Gives one graphic a theme colour, a light shade of it, or a result colour.
+class DynamicColorer : public host::Component {
+    HOST_COMPONENT(DynamicColorer)
+
+public:
+    enum class ColorName : std::int32_t {
+        ThemeColor = 0,
+        ChapterResultColor = 1,
+        SecondaryThemeColor = 2,
+    };
+
+    // How far the secondary shade lies from the theme colour towards white.
+    static constexpr float SECONDARY_BLEND = 0.9f;
+
+    DynamicColorer() = default;
+
+    ColorName colorName = ColorName::ThemeColor;
+    host::Ref<host::Graphic> graphic;
+
+    // ThemeColor takes the theme's colour, SecondaryThemeColor its shade;
+    // ChapterResultColor keeps its colour.
+    void SetThemeColor(const content::ThemeEntry& theme);
+    // Any colourer takes the result's colour; without a result nothing changes.
+    void SetResultColor(const std::optional<quiz::QuizResult>& result);
+
+    void VisitRefs(host::RefVisitor& visit) override;
+
+private:
+    void Apply(host::Color color);
+};
+
+// The shade of `color` that SecondaryThemeColor takes.
+host::Color SecondaryShade(host::Color color);
+
+}  // namespace screens
