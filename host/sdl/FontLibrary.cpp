@@ -1,0 +1,109 @@
+#include "host/sdl/FontLibrary.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <system_error>
+
+#include "host/core/Log.h"
+
+namespace host::sdl {
+
+namespace {
+
+const char* const DEJAVU_FOLDER = "/usr/share/fonts/truetype/dejavu";
+
+std::optional<std::filesystem::path> Existing(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error)) return path;
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> FirstExisting(const std::filesystem::path& folder,
+                                                   const std::string& stem,
+                                                   std::initializer_list<const char*> suffixes,
+                                                   const std::string& extension) {
+    for (const char* suffix : suffixes)
+        if (auto found = Existing(folder / (stem + suffix + extension))) return found;
+    return std::nullopt;
+}
+
+int StyleIndex(FontStyle style) {
+    return (style.bold ? 1 : 0) | (style.italic ? 2 : 0);
+}
+
+}  // namespace
+
+FontFiles FontFiles::DejaVuSans() {
+    return Beside(std::filesystem::path(DEJAVU_FOLDER) / "DejaVuSans.ttf");
+}
+
+FontFiles FontFiles::Beside(const std::filesystem::path& regular) {
+    FontFiles files;
+    files.regular = regular;
+    const std::filesystem::path folder = regular.parent_path();
+    const std::string stem = regular.stem().string();
+    const std::string extension = regular.extension().string();
+    files.bold = FirstExisting(folder, stem, {"-Bold"}, extension);
+    files.italic = FirstExisting(folder, stem, {"-Oblique", "-Italic"}, extension);
+    files.boldItalic = FirstExisting(folder, stem, {"-BoldOblique", "-BoldItalic"}, extension);
+    return files;
+}
+
+FontFiles FontFiles::FromEnvironment() {
+    const char* chosen = std::getenv("QUIZ_FONT");
+    if (chosen != nullptr && *chosen != '\0') return Beside(chosen);
+    return DejaVuSans();
+}
+
+FontLibrary::FontLibrary(FontFiles files) : files(std::move(files)) {}
+
+FontLibrary::~FontLibrary() {
+    // Faces must close while SDL_ttf still runs: the owner keeps its session
+    // alive longer than this library.
+    if (TTF_WasInit() == 0) return;
+    for (auto& [key, font] : opened)
+        if (font != nullptr) TTF_CloseFont(font);
+}
+
+int FontLibrary::PixelSize(float size) {
+    if (!(size == size)) return MIN_SIZE;  // NaN
+    return std::clamp(static_cast<int>(std::lround(size)), MIN_SIZE, MAX_SIZE);
+}
+
+TTF_Font* FontLibrary::Get(float pixelSize, FontStyle style) {
+    const int size = PixelSize(pixelSize);
+    const auto key = std::make_pair(size, StyleIndex(style));
+    auto it = opened.find(key);
+    if (it != opened.end()) return it->second;
+    TTF_Font* font = Open(size, style);
+    opened.emplace(key, font);
+    return font;
+}
+
+TTF_Font* FontLibrary::Open(int size, FontStyle style) {
+    std::optional<std::filesystem::path> own;
+    if (style.bold && style.italic)
+        own = files.boldItalic;
+    else if (style.bold)
+        own = files.bold;
+    else if (style.italic)
+        own = files.italic;
+    const bool styleHasFile = own.has_value() || (!style.bold && !style.italic);
+    const std::filesystem::path path = own.value_or(files.regular);
+    TTF_Font* font = TTF_OpenFont(path.string().c_str(), size);
+    if (font == nullptr) {
+        if (!reportedFailure)
+            Log::Error("Could not open the font " + path.string() + ": " + TTF_GetError());
+        reportedFailure = true;
+        return nullptr;
+    }
+    if (!styleHasFile)
+        TTF_SetFontStyle(font,
+                         (style.bold ? TTF_STYLE_BOLD : 0) | (style.italic ? TTF_STYLE_ITALIC : 0));
+    return font;
+}
+
+}  // namespace host::sdl

@@ -1,0 +1,245 @@
+#include "host/sdl/SdlHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+#include "host/core/Log.h"
+#include "host/gui/Canvas.h"
+#include "host/gui/GuiSystem.h"
+#include "host/scene/FrameClock.h"
+#include "host/scene/Scene.h"
+
+namespace host::sdl {
+
+std::unique_ptr<SdlHost> SdlHost::Create(const HostOptions& options) {
+    std::unique_ptr<SdlHost> host(new SdlHost(options));
+    if (!host->Open()) return nullptr;
+    return host;
+}
+
+SdlHost::SdlHost(const HostOptions& options) : options(options) {}
+
+bool SdlHost::Open() {
+    session = std::make_unique<SdlSession>(options.headless);
+    if (!session->Ok()) return false;
+    const int width = std::max(1, options.width), height = std::max(1, options.height);
+    if (options.headless) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (surface != nullptr) sdlRenderer = SDL_CreateSoftwareRenderer(surface);
+        if (sdlRenderer == nullptr) {
+            Log::Error(std::string("Could not make the off-screen renderer: ") + SDL_GetError());
+            return false;
+        }
+    } else {
+        window =
+            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (window == nullptr) {
+            Log::Error(std::string("Could not open the window: ") + SDL_GetError());
+            return false;
+        }
+        // Accelerated where there is a GPU; otherwise whatever the driver
+        // has (the dummy driver refuses to be asked for acceleration).
+        if (!options.software)
+            sdlRenderer = SDL_CreateRenderer(window, -1,
+                                             SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (sdlRenderer == nullptr && !options.software)
+            sdlRenderer = SDL_CreateRenderer(window, -1, 0);
+        if (sdlRenderer == nullptr)
+            sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (sdlRenderer == nullptr) {
+            Log::Error(std::string("Could not make a renderer for the window: ") + SDL_GetError());
+            return false;
+        }
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(sdlRenderer, &info) == 0) {
+        software = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || options.headless;
+        vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    }
+    // SDL starts with text input on; a phone would show its keyboard at once.
+    SDL_StopTextInput();
+    fonts = std::make_shared<FontLibrary>(options.fonts.value_or(FontFiles::FromEnvironment()));
+    fonts->Get(14, {});  // reports a missing font now rather than at the first label
+    metrics = std::make_shared<TtfFontMetrics>(fonts, 1.0f);
+    renderer = std::make_shared<SdlRenderer>(sdlRenderer, fonts);
+    renderer->SetClearColor(options.clearColor);
+    lastFrame = std::chrono::steady_clock::now();
+    return true;
+}
+
+SdlHost::~SdlHost() {
+    Detach();
+    renderer.reset();  // its textures go before the renderer that made them
+    metrics.reset();
+    fonts.reset();
+    if (sdlRenderer != nullptr) SDL_DestroyRenderer(sdlRenderer);
+    if (surface != nullptr) SDL_FreeSurface(surface);
+    if (window != nullptr) SDL_DestroyWindow(window);
+    if (textInputActive) SDL_StopTextInput();
+}
+
+void SdlHost::Attach(Scene& target) {
+    Detach();
+    scene = &target;
+    mapper = std::make_unique<InputMapper>(target.Input());
+    GuiSystem& gui = GuiSystem::Of(target);
+    gui.SetRenderer(renderer);
+    gui.SetFontMetrics(metrics);
+    focusToken = gui.OnFocusChanged.Add([this] { UpdateTextInput(); });
+    // Every frame, before layout, also for frames that others run (the
+    // scripted driver): canvases made since then get their scale.
+    inputToken = target.OnInput.Add([this] { ApplyScreen(); });
+    ApplyScreen();
+}
+
+void SdlHost::Detach() {
+    if (scene == nullptr) return;
+    GuiSystem& gui = GuiSystem::Of(*scene);
+    gui.OnFocusChanged.Remove(focusToken);
+    scene->OnInput.Remove(inputToken);
+    if (gui.GetRenderer() == renderer) gui.SetRenderer(nullptr);
+    if (&gui.Metrics() == metrics.get()) gui.SetFontMetrics(nullptr);
+    scene = nullptr;
+    mapper.reset();
+    if (textInputActive) SDL_StopTextInput();
+    textInputActive = false;
+}
+
+ScreenMetrics SdlHost::Screen() const {
+    return ScreenMetrics::Of(window, {float(options.width), float(options.height)});
+}
+
+void SdlHost::ApplyScreen() {
+    if (scene == nullptr) return;
+    const ScreenMetrics screen = Screen();
+    if (scene->ScreenSize() != screen.pixels) scene->SetScreenSize(screen.pixels);
+    if (scene->ScreenDpi() != screen.dpi) scene->SetScreenDpi(screen.dpi);
+    mapper->SetGeometry(screen.points, screen.pixels);
+
+    GuiSystem& gui = GuiSystem::Of(*scene);
+    const std::vector<Canvas*> roots = gui.CanvasesInDrawOrder();
+    float scale = canvasScale;
+    if (options.referenceWidth > 0 && options.referenceHeight > 0) {
+        scale = std::min(screen.pixels.x / options.referenceWidth,
+                         screen.pixels.y / options.referenceHeight);
+        if (!(scale > 0)) scale = 1;
+        for (Canvas* canvas : roots) canvas->SetScaleFactor(scale);
+    } else if (!roots.empty()) {
+        scale = roots.front()->ScaleFactor();
+    }
+    // Text is measured at the pixel size it is drawn at.
+    if (scale != metrics->PixelsPerUnit()) {
+        metrics = std::make_shared<TtfFontMetrics>(fonts, scale);
+        gui.SetFontMetrics(metrics);
+    }
+    canvasScale = scale;
+}
+
+void SdlHost::UpdateTextInput() {
+    const bool wanted = scene != nullptr && GuiSystem::Of(*scene).HasTextFocus();
+    if (wanted == textInputActive) return;
+    textInputActive = wanted;
+    if (wanted)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
+void SdlHost::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            quitRequested = true;
+            return;
+        case SDL_WINDOWEVENT:
+            if (scene != nullptr) {
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ApplyScreen();
+                // Whatever uncovers the window needs it drawn again.
+                scene->MarkChanged();
+            }
+            return;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            if (scene != nullptr) scene->MarkChanged();
+            return;
+        default:
+            if (mapper) mapper->Handle(event);
+    }
+}
+
+void SdlHost::RunFrame(double deltaSeconds) {
+    if (scene == nullptr) return;
+    scene->RunFrame(deltaSeconds);
+    UpdateTextInput();
+    Present();
+    ++framesDrawn;
+}
+
+void SdlHost::Present() {
+    if (window != nullptr) SDL_RenderPresent(sdlRenderer);
+}
+
+void SdlHost::Pace(std::chrono::steady_clock::time_point frameStart) {
+    const auto due = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                      std::chrono::duration<double>(FRAME_SECONDS));
+    std::this_thread::sleep_until(due);
+}
+
+bool SdlHost::Step(std::optional<double> maxWait) {
+    const bool busy =
+        scene != nullptr && (scene->NeedsAnotherFrame() || (mapper && mapper->AnyKeyHeld()));
+    bool timerDue = false;
+    SDL_Event event;
+    if (!busy && !quitRequested) {
+        std::optional<double> wait;
+        if (scene != nullptr) wait = scene->SecondsUntilNextFrame();
+        const bool waitingForScene = wait.has_value() && (!maxWait || *wait <= *maxWait);
+        if (maxWait) wait = wait ? std::min(*wait, *maxWait) : *maxWait;
+        int got = 0;
+        if (wait) {
+            // Rounded up, so the continuation is due when the wait ends.
+            const int ms = int(std::ceil(std::max(0.0, *wait) * 1000.0));
+            got = SDL_WaitEventTimeout(&event, ms);
+            timerDue = got == 0 && waitingForScene;
+        } else {
+            got = SDL_WaitEvent(&event);
+        }
+        if (got != 0) HandleEvent(event);
+    }
+    while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+    if (quitRequested) return false;
+    if (scene == nullptr) return true;
+    if (!busy && !timerDue && !scene->NeedsAnotherFrame() && !mapper->AnyKeyHeld()) return true;
+
+    const auto now = std::chrono::steady_clock::now();
+    double delta = std::chrono::duration<double>(now - lastFrame).count();
+    // After an idle wait nothing was moving, so app time may catch up with
+    // the whole wait (timers come due); while animating, steps stay small.
+    if (framesDrawn == 0)
+        delta = Scene::FIXED_STEP;
+    else if (!lastFrameIdle)
+        delta = std::min(delta, RealClock::MAX_STEP);
+    lastFrame = now;
+    RunFrame(std::max(0.0, delta));
+    lastFrameIdle = !scene->NeedsAnotherFrame() && !mapper->AnyKeyHeld();
+    if (!vsync && !lastFrameIdle) Pace(now);
+    return true;
+}
+
+void SdlHost::Run() {
+    while (Step()) {
+    }
+}
+
+std::shared_ptr<const Texture> SdlHost::Capture() {
+    return renderer->Capture();
+}
+
+bool SdlHost::SaveScreenshot(const std::filesystem::path& file) {
+    return renderer->SaveScreenshot(file);
+}
+
+}  // namespace host::sdl

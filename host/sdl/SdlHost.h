@@ -1,0 +1,139 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "host/core/Color.h"
+#include "host/core/Event.h"
+#include "host/gui/Texture.h"
+#include "host/sdl/FontLibrary.h"
+#include "host/sdl/InputMapper.h"
+#include "host/sdl/ScreenMetrics.h"
+#include "host/sdl/SdlRenderer.h"
+#include "host/sdl/SdlSession.h"
+#include "host/sdl/TtfFontMetrics.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+union SDL_Event;
+
+namespace host {
+class Scene;
+}
+
+namespace host::sdl {
+
+struct HostOptions {
+    std::string title = "Quiz";
+    int width = 540;  // portrait by default
+    int height = 960;
+    // No window: an off-screen surface drawn by the software renderer, with
+    // SDL's dummy video driver.
+    bool headless = false;
+    // Ask for the software renderer even with a window.
+    bool software = false;
+    // Font files; none: QUIZ_FONT or DejaVu Sans.
+    std::optional<FontFiles> fonts;
+    // Root canvases are scaled so that a reference-sized canvas fits the
+    // screen (the smaller of the two ratios); 0 leaves scale factors alone.
+    float referenceWidth = 540;
+    float referenceHeight = 960;
+    Color clearColor = Color::Black();
+};
+
+// The platform under a scene (keep the scene alive longer than its host, or
+// Detach first): a resizable window (or an off-screen surface
+// when headless), its renderer, fonts, input and the frame loop.
+//
+// Frames are drawn on demand: Run waits for the next event or timer while
+// the scene needs no frame (nothing animates, changes or waits for the end
+// of a frame) and no key is held, so a still screen costs no CPU. While
+// frames run, app time follows the wall clock in steps of at most
+// RealClock::MAX_STEP; across an idle wait it jumps the whole wait at once,
+// since nothing moved meanwhile, so timed continuations still come due on
+// time.
+class SdlHost {
+public:
+    // Frames are paced to this rate when the renderer has no vertical sync.
+    static constexpr double FRAME_SECONDS = 1.0 / 60.0;
+
+    // nullptr when SDL, the window or the renderer cannot start (logged).
+    static std::unique_ptr<SdlHost> Create(const HostOptions& options);
+    ~SdlHost();
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
+
+    // Plugs the scene in: drawing, font metrics, screen size and density,
+    // canvas scale, input, and text input while a field has focus.
+    void Attach(Scene& scene);
+    void Detach();
+
+    // The window loop, until the window is closed (or RequestQuit). Does not
+    // run the scene's quit step: the caller does.
+    void Run();
+    // One pass of the loop: takes events, waiting at most `maxWait` seconds
+    // when the scene is idle (none: until an event), and runs a frame when
+    // one is needed. False once quitting.
+    bool Step(std::optional<double> maxWait = std::nullopt);
+    void RequestQuit() { quitRequested = true; }
+    bool QuitRequested() const { return quitRequested; }
+
+    // One frame of `deltaSeconds` with everything the loop does around it
+    // (screen size, canvas scale, present).
+    void RunFrame(double deltaSeconds);
+    // Feeds one SDL event as the loop would.
+    void HandleEvent(const SDL_Event& event);
+
+    // The last frame's pixels; PNG screenshots of it (for the driver's
+    // screenshot command: call between frames).
+    std::shared_ptr<const Texture> Capture();
+    bool SaveScreenshot(const std::filesystem::path& file);
+
+    ScreenMetrics Screen() const;
+    float CanvasScale() const { return canvasScale; }
+    bool TextInputActive() const { return textInputActive; }
+    bool IsHeadless() const { return window == nullptr; }
+    bool IsSoftware() const { return software; }
+    std::size_t FramesDrawn() const { return framesDrawn; }
+
+    InputMapper* Input() { return mapper.get(); }
+    SdlRenderer& Renderer() { return *renderer; }
+    const std::shared_ptr<FontLibrary>& Fonts() const { return fonts; }
+    const std::shared_ptr<const TtfFontMetrics>& Metrics() const { return metrics; }
+
+private:
+    explicit SdlHost(const HostOptions& options);
+    bool Open();
+    void ApplyScreen();
+    void UpdateTextInput();
+    void Present();
+    void Pace(std::chrono::steady_clock::time_point frameStart);
+
+    HostOptions options;
+    std::unique_ptr<SdlSession> session;
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;  // headless target
+    SDL_Renderer* sdlRenderer = nullptr;
+    bool software = false;
+    bool vsync = false;
+    std::shared_ptr<FontLibrary> fonts;
+    std::shared_ptr<const TtfFontMetrics> metrics;
+    std::shared_ptr<SdlRenderer> renderer;
+
+    Scene* scene = nullptr;
+    std::unique_ptr<InputMapper> mapper;
+    EventToken focusToken;
+    EventToken inputToken;
+    float canvasScale = 1;
+    bool textInputActive = false;
+    bool quitRequested = false;
+    bool lastFrameIdle = true;
+    std::chrono::steady_clock::time_point lastFrame;
+    std::size_t framesDrawn = 0;
+};
+
+}  // namespace host::sdl

@@ -1,0 +1,244 @@
+#include "host/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <variant>
+
+#include "host/core/Log.h"
+
+namespace host::sdl {
+
+namespace {
+
+// Uploads of dropped textures are freed every so many frames; a sweep walks
+// the whole cache, and nothing is lost by waiting.
+constexpr std::size_t SWEEP_EVERY_FRAMES = 60;
+
+Uint8 Byte(float channel) {
+    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color ToSdl(Color c) {
+    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+}
+
+SDL_Rect Snap(const Rect& r) {
+    const int left = int(std::lround(r.x)), top = int(std::lround(r.y));
+    const int right = int(std::lround(r.x + r.width)), bottom = int(std::lround(r.y + r.height));
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+Vector2 Rotate(Vector2 p, Vector2 center, float degrees) {
+    const double radians = double(degrees) * M_PI / 180.0;
+    const float c = float(std::cos(radians)), s = float(std::sin(radians));
+    const Vector2 d = p - center;
+    // y points down, so this turns clockwise on the screen, as SDL does.
+    return {center.x + d.x * c - d.y * s, center.y + d.x * s + d.y * c};
+}
+
+class ListPainter {
+public:
+    ListPainter(SDL_Renderer* target, TextureCache& textures, TextCache& texts)
+        : target(target), textures(textures), texts(texts) {}
+
+    void operator()(const ImageCommand& image) {
+        if (clippedAway) return;
+        const SDL_Color color = ToSdl(image.color);
+        if (color.a == 0) return;
+        if (!image.texture) {
+            Fill(image, color);
+            return;
+        }
+        SDL_Texture* texture = textures.Get(image.texture);
+        if (texture == nullptr) return;
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+        Rect source = image.source;
+        if (source.width <= 0 || source.height <= 0)
+            source = {0, 0, float(image.texture->Width()), float(image.texture->Height())};
+        if (image.sliced)
+            CopySliced(texture, image, source);
+        else
+            Copy(texture, Snap(source), image.destination, image, {0, 0});
+    }
+
+    void operator()(const TextCommand& text) {
+        if (clippedAway) return;
+        const SDL_Color color = ToSdl(text.color);
+        if (color.a == 0) return;
+        const TextCache::Run& run = texts.Get(text.text, text.fontSize, text.style);
+        if (run.texture == nullptr) return;
+        SDL_SetTextureColorMod(run.texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(run.texture, color.a);
+        // Whole pixels keep the glyphs as sharp as they were rasterised.
+        const SDL_Rect destination{int(std::lround(text.origin.x)),
+                                   int(std::lround(text.origin.y)) - run.ascent, run.width,
+                                   run.height};
+        SDL_RenderCopy(target, run.texture, nullptr, &destination);
+    }
+
+    void operator()(const PushClipCommand& clip) { SetClip(clip.rect); }
+
+    void operator()(const PopClipCommand& pop) {
+        if (pop.restore) {
+            SetClip(*pop.restore);
+        } else {
+            clippedAway = false;
+            SDL_RenderSetClipRect(target, nullptr);
+        }
+    }
+
+private:
+    void SetClip(const Rect& rect) {
+        const SDL_Rect r = Snap(rect);
+        // SDL takes an empty clip rectangle as no clipping at all.
+        clippedAway = r.w <= 0 || r.h <= 0;
+        if (!clippedAway) SDL_RenderSetClipRect(target, &r);
+    }
+
+    void Fill(const ImageCommand& image, SDL_Color color) {
+        SDL_SetRenderDrawBlendMode(target,
+                                   color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const Rect& d = image.destination;
+        if (image.angle == 0) {
+            SDL_SetRenderDrawColor(target, color.r, color.g, color.b, color.a);
+            const SDL_Rect r = Snap(d);
+            SDL_RenderFillRect(target, &r);
+            return;
+        }
+        const Vector2 pivot{d.x + image.center.x, d.y + image.center.y};
+        const Vector2 corners[4] = {{d.x, d.y},
+                                    {d.x + d.width, d.y},
+                                    {d.x + d.width, d.y + d.height},
+                                    {d.x, d.y + d.height}};
+        SDL_Vertex vertices[4];
+        for (int i = 0; i < 4; ++i) {
+            const Vector2 p = Rotate(corners[i], pivot, image.angle);
+            vertices[i] = SDL_Vertex{{p.x, p.y}, color, {0, 0}};
+        }
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(target, nullptr, vertices, 4, indices, 6);
+    }
+
+    // `offset`: where the piece lies from the destination's top-left corner,
+    // so that every piece turns about the image's own centre point.
+    void Copy(SDL_Texture* texture, const SDL_Rect& source, const Rect& destination,
+              const ImageCommand& image, Vector2 offset) {
+        if (source.w <= 0 || source.h <= 0 || destination.width <= 0 || destination.height <= 0)
+            return;
+        const SDL_FRect d{destination.x, destination.y, destination.width, destination.height};
+        if (image.angle == 0) {
+            SDL_RenderCopyF(target, texture, &source, &d);
+            return;
+        }
+        const SDL_FPoint center{image.center.x - offset.x, image.center.y - offset.y};
+        SDL_RenderCopyExF(target, texture, &source, &d, image.angle, &center, SDL_FLIP_NONE);
+    }
+
+    // Nine pieces: corners kept, edges stretched one way, the middle both.
+    // Edges are snapped to whole pixels so neighbouring pieces neither gap
+    // nor overlap (an overlap would show twice where corners are see-through).
+    void CopySliced(SDL_Texture* texture, const ImageCommand& image, const Rect& source) {
+        const Borders& sb = image.sourceBorders;
+        const Borders& db = image.destinationBorders;
+        const Rect& d = image.destination;
+        const float sx[4] = {source.x, source.x + sb.left, source.x + source.width - sb.right,
+                             source.x + source.width};
+        const float sy[4] = {source.y, source.y + sb.top, source.y + source.height - sb.bottom,
+                             source.y + source.height};
+        float dx[4] = {d.x, d.x + db.left, d.x + d.width - db.right, d.x + d.width};
+        float dy[4] = {d.y, d.y + db.top, d.y + d.height - db.bottom, d.y + d.height};
+        if (image.angle == 0)
+            for (int i = 0; i < 4; ++i) {
+                dx[i] = std::round(dx[i]);
+                dy[i] = std::round(dy[i]);
+            }
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column) {
+                if (row == 1 && column == 1 && !image.fillCenter) continue;
+                const SDL_Rect s = Snap(
+                    Rect{sx[column], sy[row], sx[column + 1] - sx[column], sy[row + 1] - sy[row]});
+                const Rect piece{dx[column], dy[row], dx[column + 1] - dx[column],
+                                 dy[row + 1] - dy[row]};
+                Copy(texture, s, piece, image, {piece.x - d.x, piece.y - d.y});
+            }
+    }
+
+    SDL_Renderer* target;
+    TextureCache& textures;
+    TextCache& texts;
+    bool clippedAway = false;
+};
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* target, std::shared_ptr<FontLibrary> fonts)
+    : target(target), fonts(fonts), textures(target), texts(target, fonts) {}
+
+void SdlRenderer::Render(const DrawList& list) {
+    last = list;
+    Draw(last);
+}
+
+void SdlRenderer::Draw(const DrawList& list) {
+    SDL_RenderSetClipRect(target, nullptr);
+    const SDL_Color clear = ToSdl(clearColor);
+    SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(target);
+    ListPainter painter(target, textures, texts);
+    for (const DrawCommand& command : list.commands) std::visit(painter, command);
+    SDL_RenderSetClipRect(target, nullptr);
+    ++frames;
+    texts.EndFrame();
+    if (frames % SWEEP_EVERY_FRAMES == 0) textures.Sweep();
+}
+
+std::shared_ptr<const Texture> SdlRenderer::Capture() {
+    Draw(last);
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(target, &width, &height) != 0 || width <= 0 || height <= 0) {
+        Log::Error(std::string("Could not read the frame's size: ") + SDL_GetError());
+        return Texture::Create(0, 0, {});
+    }
+    std::vector<std::uint8_t> pixels(std::size_t(width) * std::size_t(height) * 4);
+    if (SDL_RenderReadPixels(target, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) !=
+        0) {
+        Log::Error(std::string("Could not read the frame's pixels: ") + SDL_GetError());
+        return Texture::Create(0, 0, {});
+    }
+    // A screen has no see-through parts; the software surface may leave
+    // alpha wherever blending put it.
+    for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    return Texture::Create(width, height, std::move(pixels));
+}
+
+bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
+    const std::shared_ptr<const Texture> frame = Capture();
+    if (frame->Empty()) return false;
+    return WritePng(*frame, file);
+}
+
+bool WritePng(const Texture& pixels, const std::filesystem::path& file) {
+    if (pixels.Empty()) {
+        Log::Error("Could not write " + file.string() + ": the picture is empty");
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(pixels.Pixels().data()), pixels.Width(), pixels.Height(), 32,
+        pixels.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        Log::Error("Could not write " + file.string() + ": " + SDL_GetError());
+        return false;
+    }
+    const bool written = IMG_SavePNG(surface, file.string().c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!written) Log::Error("Could not write " + file.string() + ": " + IMG_GetError());
+    return written;
+}
+
+}  // namespace host::sdl

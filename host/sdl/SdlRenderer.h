@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "host/core/Color.h"
+#include "host/gui/Renderer.h"
+#include "host/gui/Texture.h"
+#include "host/sdl/FontLibrary.h"
+#include "host/sdl/TextCache.h"
+#include "host/sdl/TextureCache.h"
+
+struct SDL_Renderer;
+
+namespace host::sdl {
+
+// Draws the engine's draw lists with an SDL renderer (a window's, or the
+// software renderer of an off-screen surface): colour fills, textures
+// stretched or sliced, turned about their centre point, runs of text from
+// the text cache, and clip rectangles. Presenting is the owner's business;
+// pixels are read back before presenting (after it the back buffer is not
+// defined), so a screenshot draws the last list again and reads that.
+class SdlRenderer final : public Renderer {
+public:
+    SdlRenderer(SDL_Renderer* target, std::shared_ptr<FontLibrary> fonts);
+
+    // Draws the list and keeps it for screenshots.
+    void Render(const DrawList& list) override;
+    void Draw(const DrawList& list);
+
+    // What the screen shows where nothing is drawn.
+    void SetClearColor(Color value) { clearColor = value; }
+
+    // The last frame's pixels, drawn again and read back (RGBA, rows from the
+    // top); an empty texture when reading fails (logged).
+    std::shared_ptr<const Texture> Capture();
+    // Capture() written as a PNG file; false (logged) when it cannot be.
+    bool SaveScreenshot(const std::filesystem::path& file);
+
+    TextureCache& Textures() { return textures; }
+    TextCache& Texts() { return texts; }
+    std::size_t FrameCount() const { return frames; }
+
+private:
+    SDL_Renderer* target;
+    std::shared_ptr<FontLibrary> fonts;
+    TextureCache textures;
+    TextCache texts;
+    DrawList last;
+    Color clearColor = Color::Black();
+    std::size_t frames = 0;
+};
+
+// Writes RGBA pixels (rows from the top) as a PNG file; false (logged) on
+// failure.
+bool WritePng(const Texture& pixels, const std::filesystem::path& file);
+
+}  // namespace host::sdl

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <unordered_map>
+
+#include "host/gui/Texture.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace host::sdl {
+
+// Engine textures uploaded to the renderer. A texture never changes once
+// made, so its identity keys the upload: each is uploaded the first time it
+// is drawn and freed once the engine has let go of it (Sweep).
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer* renderer) : renderer(renderer) {}
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // nullptr for an empty texture or a failed upload (logged).
+    SDL_Texture* Get(const std::shared_ptr<const Texture>& texture);
+    // Frees the uploads of textures that no longer exist.
+    void Sweep();
+
+    std::size_t UploadCount() const { return uploads; }
+    std::size_t Size() const { return entries.size(); }
+
+private:
+    struct Entry {
+        std::weak_ptr<const Texture> source;
+        SDL_Texture* uploaded = nullptr;
+    };
+
+    SDL_Renderer* renderer;
+    std::unordered_map<const Texture*, Entry> entries;
+    std::size_t uploads = 0;
+};
+
+}  // namespace host::sdl
