@@ -1,7 +1,10 @@
 #include "host/gui/GuiSystem.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
+#include "host/core/Log.h"
 #include "host/gui/Canvas.h"
 #include "host/gui/CanvasGroup.h"
 #include "host/gui/Graphic.h"
@@ -12,6 +15,7 @@
 #include "host/gui/ScrollRect.h"
 #include "host/gui/Selectable.h"
 #include "host/gui/TextGraphic.h"
+#include "host/io/Resources.h"
 
 namespace host {
 
@@ -197,6 +201,36 @@ void GuiSystem::SetFontMetrics(std::shared_ptr<const FontMetrics> value) {
     metrics = std::move(value);
     ++metricsVersion;
     scene.MarkChanged();
+}
+
+// Pictures.
+
+std::shared_ptr<const Texture> GuiSystem::LoadPicture(const Resources& resources,
+                                                      std::string_view key) {
+    const std::string name(key);
+    if (auto it = pictures.find(name); it != pictures.end())
+        if (auto texture = it->second.lock()) return texture;
+    const auto file = resources.ResolvePicture(key);
+    if (!file) {
+        Log::Warning("No picture \"" + name + "\" under " + resources.Root().string());
+        return nullptr;
+    }
+    if (!pictureDecoder) {
+        Log::Warning("Cannot show picture \"" + name + "\": no picture decoder in this run");
+        return nullptr;
+    }
+    std::ifstream stream(*file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
+    if (!stream.good() && !stream.eof()) {
+        Log::Warning("Cannot read picture " + file->string());
+        return nullptr;
+    }
+    std::shared_ptr<const Texture> texture = pictureDecoder(bytes, file->string());
+    // A decoder logs its own failures; it may hand back an empty texture.
+    if (!texture) Log::Warning("Cannot decode picture " + file->string());
+    if (!texture || texture->Empty()) return nullptr;
+    pictures[name] = texture;
+    return texture;
 }
 
 // Registration.

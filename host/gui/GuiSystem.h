@@ -4,6 +4,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "host/core/Event.h"
@@ -12,6 +15,7 @@
 #include "host/gui/FontMetrics.h"
 #include "host/gui/Layout.h"
 #include "host/gui/Renderer.h"
+#include "host/gui/Texture.h"
 #include "host/scene/Scene.h"
 #include "host/scene/SceneService.h"
 
@@ -20,6 +24,7 @@ namespace host {
 class Canvas;
 class Graphic;
 class InputField;
+class Resources;
 
 // The UI of one scene, plugged into the frame (see Scene.h):
 // - input step: pointer events are hit-tested and delivered to buttons,
@@ -60,6 +65,16 @@ public:
     const std::shared_ptr<Renderer>& GetRenderer() const { return renderer; }
     // The draw list of the scene as it stands.
     DrawList BuildDrawList() const;
+
+    // Pictures. Decoding (PNG, JPEG) belongs to the platform layer, which
+    // installs a decoder; LoadPicture finds the file for a resource key
+    // ("Pictures\kaart", see Resources::ResolvePicture), decodes it once and
+    // shares the texture while anyone holds it. A missing file, an
+    // undecodable one or no decoder: a logged warning and nullptr.
+    using PictureDecoder = std::function<std::shared_ptr<const Texture>(std::string_view bytes,
+                                                                        std::string_view name)>;
+    void SetPictureDecoder(PictureDecoder decoder) { pictureDecoder = std::move(decoder); }
+    std::shared_ptr<const Texture> LoadPicture(const Resources& resources, std::string_view key);
 
     // Layout runs in every frame's layout step. RunLayout resolves it now,
     // for code that must read laid-out sizes before the next frame;
@@ -131,6 +146,8 @@ private:
     LayoutContext layoutContext;
     PointerState pointer;
     Ref<Component> focused;
+    PictureDecoder pictureDecoder;
+    std::unordered_map<std::string, std::weak_ptr<const Texture>> pictures;
 };
 
 }  // namespace host
