@@ -1,0 +1,124 @@
+#include "screens/QuizController.h"
+
+#include <algorithm>
+#include <string>
+
+#include "host/core/Log.h"
+#include "host/scene/RefVisitor.h"
+#include "quiz/ThemeQuizzes.h"
+#include "screens/ThemeController.h"
+
+namespace screens {
+
+void QuizController::OpenThemeChapters(const content::ThemeEntry& theme) {
+    openedTheme = &theme;
+    ChapterPanel* panel = GetPanel();
+    if (panel == nullptr) {
+        host::Log::Error(ToString() + ": no ChapterPanel below this controller");
+        return;
+    }
+    panel->Open();
+    if (!panel->themeTitle || !panel->lister || !panel->themeNavLister) {
+        host::Log::Error(panel->ToString() +
+                         ": themeTitle, lister and themeNavLister must all be set");
+        return;
+    }
+    panel->themeTitle->SetText(theme.Name.value_or(""));
+    panel->lister->List(quiz::GetQuizzes(theme, false));
+    panel->ColorChildren(theme);
+    ThemeController* themes = ThemeController::Instance();
+    if (themes == nullptr) return;  // already logged by the lookup
+    panel->themeNavLister->List(themes->Themes());
+}
+
+void QuizController::StartThemeQuiz() {
+    if (openedTheme == nullptr) {
+        host::Log::Error(ToString() + ": no theme is open to start its practice test");
+        return;
+    }
+    StartQuiz(quiz::ThemeQuiz(*openedTheme));
+}
+
+void QuizController::StartQuiz(std::shared_ptr<quiz::Quiz> quizToStart) {
+    if (!quizToStart) {
+        host::Log::Error(ToString() + ": no quiz to start");
+        return;
+    }
+    if (!questionsController) {
+        host::Log::Error(ToString() + ": no questionsController to run the quiz");
+        return;
+    }
+    quiz = std::move(quizToStart);
+    questions = quiz->GetQuestions(true);
+    answeringQuestions = true;
+    questionIndex = 0;
+    results.clear();
+    // At most one subscription, whatever an earlier start left behind: each
+    // outcome must reach this quiz exactly once.
+    questionsController->OnQuestionFinished.Remove(this, &QuizController::HandleQuestionFinished);
+    questionsController->OnQuestionFinished.Add(this, &QuizController::HandleQuestionFinished);
+    if (QuestionCount() == 0) {
+        host::Log::Warning("Quiz " + quiz->GetFullName() + " has no questions; it cannot start.");
+        FinishQuestions();
+        return;
+    }
+    if (!OpenQuestion(questionIndex)) {
+        host::Log::Warning("The first question of quiz " + quiz->GetFullName() +
+                           " could not be opened; the quiz does not start.");
+        FinishQuestions();
+        return;
+    }
+    OnQuizStarted.Raise(quiz);
+}
+
+bool QuizController::OpenQuestion(int index) {
+    const content::QuestionEntry* question = (*questions)[std::size_t(index)];
+    return questionsController->OpenQuestion(*question, index, QuestionCount());
+}
+
+void QuizController::HandleQuestionFinished(quiz::QuestionResult result) {
+    if (!result.answered) {
+        host::Log::Warning("Question finished, but was not answered. Aborting chapter.");
+        FinishQuestions();
+        return;
+    }
+    results.push_back(result);
+    if (questionIndex < QuestionCount() - 1) {
+        ++questionIndex;
+        if (!OpenQuestion(questionIndex)) {
+            // Nothing is on screen to answer: end here rather than wait for
+            // an outcome that never comes.
+            host::Log::Warning("Question " + std::to_string(questionIndex + 1) + " of quiz " +
+                               quiz->GetFullName() + " could not be opened. Aborting chapter.");
+            FinishQuestions();
+        }
+        return;
+    }
+    FinishQuestions();
+    const int correct = int(std::count_if(results.begin(), results.end(),
+                                          [](const quiz::QuestionResult& r) { return r.correct; }));
+    quiz->SetLastResult(quiz::QuizResult(QuestionCount(), correct));
+    if (!resultPanel) {
+        host::Log::Error(ToString() + ": no resultPanel to show the result on");
+        return;
+    }
+    resultPanel->ShowResult(quiz, quiz->GetLastResult());
+}
+
+void QuizController::FinishQuestions() {
+    if (questionsController)
+        questionsController->OnQuestionFinished.Remove(this,
+                                                       &QuizController::HandleQuestionFinished);
+    answeringQuestions = false;
+}
+
+int QuizController::QuestionCount() const {
+    return questions ? int(questions->size()) : 0;
+}
+
+void QuizController::VisitRefs(host::RefVisitor& visit) {
+    PanelController::VisitRefs(visit);
+    visit(questionsController, resultPanel, stopButton);
+}
+
+}  // namespace screens

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "content/ThemeEntry.h"
+#include "host/core/Ref.h"
+#include "host/gui/Button.h"
+#include "host/gui/Image.h"
+#include "host/gui/TextGraphic.h"
+#include "host/scene/Component.h"
+#include "ui/IListItem.h"
+
+namespace screens {
+
+class ThemeController;
+
+// A theme tile: the theme's name on its colour; a click opens its chapters.
+class ThemeItem : public host::Component, public ui::IListItem<const content::ThemeEntry*> {
+    HOST_COMPONENT(ThemeItem)
+
+public:
+    ThemeItem() = default;
+
+    const content::ThemeEntry* theme = nullptr;  // the record shown
+    host::Ref<host::Image> image;
+    host::Ref<host::TextGraphic> nameText;
+    host::Ref<host::Button> button;
+
+    ThemeController* Controller() const;
+
+    void Initialize(ui::GenericLister<const content::ThemeEntry*>& lister) override;
+    void ShowContent(const content::ThemeEntry* const& shown) override;
+    void HandleClicked();
+
+    void VisitRefs(host::RefVisitor& visit) override;
+};
+
+}  // namespace screens

@@ -1,0 +1,228 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/ApplicationSettings.h"
+#include "content/DatabaseManager.h"
+#include "host/gui/Button.h"
+#include "host/gui/Image.h"
+#include "host/gui/Outline.h"
+#include "host/gui/Text.h"
+#include "host/io/PreferenceStore.h"
+#include "host/io/Resources.h"
+#include "host/scene/Scene.h"
+#include "screens/ChapterPanel.h"
+#include "screens/DynamicColorer.h"
+#include "screens/PanelsController.h"
+#include "screens/QuestionController.h"
+#include "screens/QuizController.h"
+#include "screens/QuizItem.h"
+#include "screens/ResultPanel.h"
+#include "screens/ThemeController.h"
+#include "screens/ThemeDot.h"
+#include "screens/ThemeItem.h"
+#include "screens/ThemePanel.h"
+
+// Stands in for the question screen: records what it is asked to open and
+// raises outcomes when the test says so.
+class FakeQuestions : public screens::QuestionController {
+    HOST_COMPONENT(FakeQuestions)
+
+public:
+    struct Opened {
+        const content::QuestionEntry* question;
+        int index;
+        int total;
+    };
+    std::vector<Opened> opened;
+    bool canOpen = true;
+
+    bool OpenQuestion(const content::QuestionEntry& question, int index, int total) override {
+        if (!canOpen) return false;
+        opened.push_back({&question, index, total});
+        return true;
+    }
+    void Finish(bool answered, bool correct) {
+        OnQuestionFinished.Raise(quiz::QuestionResult(answered, correct));
+    }
+    std::vector<int> OpenedIDs() const {
+        std::vector<int> ids;
+        for (const Opened& o : opened) ids.push_back(o.question->QuestionID);
+        return ids;
+    }
+};
+
+// The NORDA edition with 7 questions per chapter quiz, an in-memory store,
+// a small database and the browsing screens wired as the app wires them:
+//
+//   Canvas          PanelsController: ThemePanel, ChapterPanel, ResultPanel
+//     Themes        ThemeController
+//       ThemePanel  ThemePanel; Tiles: ThemeLister of ThemeItem tiles
+//     Quizzes       QuizController (questionsController: Questions)
+//       ChapterPanel  Title, Quizzes: QuizLister of QuizItem tiles,
+//                     Dots: ThemeLister of ThemeDot, Accent: a ThemeColor colourer
+//     ResultPanel
+//     Questions     FakeQuestions
+class BrowsingWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "screens-world-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        host::Resources::SetCurrent(std::make_shared<host::Resources>(folder));
+        Write("ApplicationConfig/ApplicationConfig.json",
+              R"({"type": "ApplicationSettings", "appName": "NORDA"})");
+        Write("ApplicationConfig/Profile.json",
+              R"({"type": "ApplicationProfile", "appName": "NORDA", "questionsPerChapter": 7})");
+        content::ApplicationSettings::ForgetInstance();
+        host::PreferenceStore::SetCurrent(std::make_unique<host::PreferenceStore>());
+    }
+
+    void TearDown() override {
+        scene.reset();
+        content::ApplicationSettings::ForgetInstance();
+        host::Resources::SetCurrent(nullptr);
+        host::PreferenceStore::SetCurrent(nullptr);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    // Themes 1 Biologie (#336699; chapters 10 Cellen: 7 questions, 11 Planten: 1,
+    // 12 Leeg: none) and 2 Geschiedenis (#aa0000; chapter 20 Rome: 30 questions).
+    void LoadDefault() {
+        Load("1,Biologie,#336699,1\n2,Geschiedenis,#aa0000,2\n",
+             "10,Cellen,1,1\n11,Planten,1,2\n12,Leeg,1,3\n20,Rome,2,1\n",
+             Questions(10, 100, 7) + Questions(11, 200, 1) + Questions(20, 300, 30));
+    }
+
+    void Load(std::string themes, std::string chapters, std::string questions) {
+        auto settings = std::make_shared<content::DatabaseSettings>();
+        settings->Themes = host::TextAsset{"Database/Themes", std::move(themes)};
+        settings->Chapters = host::TextAsset{"Database/Chapters", std::move(chapters)};
+        settings->Questions = host::TextAsset{"Database/Questions", std::move(questions)};
+        settings->AnswersClosed = host::TextAsset{"Database/AnswersClosed", ""};
+        settings->AnswersOpen = host::TextAsset{"Database/AnswersOpen", ""};
+        db.databaseSettings = settings;
+        db.Awake();
+    }
+
+    static std::string Questions(int chapterID, int firstID, int count) {
+        std::string rows;
+        for (int id = firstID; id < firstID + count; ++id)
+            rows += std::to_string(id) + "," + std::to_string(chapterID) + ",standaard,Vraag " +
+                    std::to_string(id) + ",,,,,0,open\n";
+        return rows;
+    }
+
+    // Builds and starts the scene; the theme panel is shown first.
+    void BuildScene() {
+        scene = std::make_unique<host::Scene>();
+        host::Object& canvas = scene->CreateObject("Canvas");
+        canvas.SetActive(false);
+        panels = &canvas.AddComponent<screens::PanelsController>();
+
+        host::Object& themesObject = canvas.CreateChild("Themes");
+        themes = &themesObject.AddComponent<screens::ThemeController>();
+        host::Object& themePanelObject = Hidden(themesObject.CreateChild("ThemePanel"));
+        themePanel = &themePanelObject.AddComponent<screens::ThemePanel>();
+        themePanel->lister = &AddThemeTiles(themePanelObject.CreateChild("Tiles"));
+
+        host::Object& quizzesObject = canvas.CreateChild("Quizzes");
+        quizzes = &quizzesObject.AddComponent<screens::QuizController>();
+        host::Object& chapterObject = Hidden(quizzesObject.CreateChild("ChapterPanel"));
+        chapterPanel = &chapterObject.AddComponent<screens::ChapterPanel>();
+        chapterPanel->themeTitle = &chapterObject.CreateChild("Title").AddComponent<host::Text>();
+        chapterPanel->lister = &AddQuizTiles(chapterObject.CreateChild("Quizzes"));
+        chapterPanel->themeNavLister = &AddDots(chapterObject.CreateChild("Dots"));
+        host::Object& accent = Hidden(chapterObject.CreateChild("Accent"));
+        accentImage = &accent.AddComponent<host::Image>();
+        accent.AddComponent<screens::DynamicColorer>().graphic = accentImage;
+
+        resultPanel =
+            &Hidden(canvas.CreateChild("ResultPanel")).AddComponent<screens::ResultPanel>();
+        questions = &canvas.CreateChild("Questions").AddComponent<FakeQuestions>();
+
+        themes->databaseManager = &db;
+        themes->chaptersController = quizzes;
+        themes->ThemesPanel = themePanel;
+        quizzes->questionsController = questions;
+        quizzes->resultPanel = resultPanel;
+        panels->panels =
+            std::vector<host::Ref<screens::Panel>>{themePanel, chapterPanel, resultPanel};
+        panels->initialPanel = themePanel;
+        canvas.SetActive(true);
+        scene->RunFrame();
+    }
+
+    static host::Object& Hidden(host::Object& o) {
+        o.SetActive(false);
+        return o;
+    }
+
+    screens::ThemeLister& AddThemeTiles(host::Object& list) {
+        host::Object& tile = list.CreateChild("Tile");
+        auto& item = tile.AddComponent<screens::ThemeItem>();
+        item.image = &tile.AddComponent<host::Image>();
+        item.button = &tile.AddComponent<host::Button>();
+        item.nameText = &tile.CreateChild("Name").AddComponent<host::Text>();
+        return list.AddComponent<screens::ThemeLister>();
+    }
+
+    screens::QuizLister& AddQuizTiles(host::Object& list) {
+        host::Object& tile = list.CreateChild("Tile");
+        auto& item = tile.AddComponent<screens::QuizItem>();
+        item.image = &tile.AddComponent<host::Image>();
+        item.button = &tile.AddComponent<host::Button>();
+        item.outline = &tile.AddComponent<host::Outline>();
+        item.nameText = &tile.CreateChild("Name").AddComponent<host::Text>();
+        item.numberText = &tile.CreateChild("Number").AddComponent<host::Text>();
+        return list.AddComponent<screens::QuizLister>();
+    }
+
+    screens::ThemeLister& AddDots(host::Object& list) {
+        host::Object& tile = list.CreateChild("Dot");
+        auto& dot = tile.AddComponent<screens::ThemeDot>();
+        dot.dot = &tile.CreateChild("Filled").AddComponent<host::Image>();
+        dot.ring = &tile.CreateChild("Ring").AddComponent<host::Image>();
+        return list.AddComponent<screens::ThemeLister>();
+    }
+
+    template <class Item>
+    static std::vector<Item*> Items(const ui::Lister& lister) {
+        std::vector<Item*> out;
+        for (const auto& item : lister.items)
+            if (item) out.push_back(item->GetComponent<Item>());
+        return out;
+    }
+
+    content::ThemeEntry& Theme(std::size_t i) { return *db.ThemeEntries().at(i); }
+    content::ChapterEntry& Chapter(std::size_t i) { return *db.ChapterEntries().at(i); }
+    host::PreferenceStore& Store() { return host::PreferenceStore::Current(); }
+
+    std::filesystem::path folder;
+    content::DatabaseManager db;
+    std::unique_ptr<host::Scene> scene;
+    screens::PanelsController* panels = nullptr;
+    screens::ThemeController* themes = nullptr;
+    screens::ThemePanel* themePanel = nullptr;
+    screens::QuizController* quizzes = nullptr;
+    screens::ChapterPanel* chapterPanel = nullptr;
+    host::Image* accentImage = nullptr;
+    screens::ResultPanel* resultPanel = nullptr;
+    FakeQuestions* questions = nullptr;
+
+private:
+    void Write(const std::string& relative, const std::string& text) const {
+        const auto file = folder / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+};
