@@ -98,10 +98,9 @@ bool InputMapper::Handle(const SDL_Event& event) {
                 y = -y;
             }
             if (x == 0 && y == 0) return false;
-            // The wheel scrolls what is under the mouse, which only moves
-            // the engine's pointer while a button is held.
-            if (!mouseHeld && !finger) input.PointerMove(lastPointer);
-            input.Wheel({x, y});
+            // The wheel scrolls what is under the mouse; hovering does not
+            // move the engine's pointer, so the position goes with it.
+            input.Wheel({x, y}, lastPointer);
             return true;
         }
         case SDL_FINGERDOWN:

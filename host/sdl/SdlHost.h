@@ -85,6 +85,9 @@ public:
     // One frame of `deltaSeconds` with everything the loop does around it
     // (screen size, canvas scale, present).
     void RunFrame(double deltaSeconds);
+    void RunFrames(int count, double deltaSeconds = 1.0 / 60.0) {
+        for (int i = 0; i < count; ++i) RunFrame(deltaSeconds);
+    }
     // Feeds one SDL event as the loop would.
     void HandleEvent(const SDL_Event& event);
 

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "SdlFixture.h"
+#include "host/gui/Sprite.h"
+
+using host::Color;
+
+namespace {
+
+struct CacheTest : SdlFixture {};
+
+TEST_F(CacheTest, ALabelIsRasterisedOnlyWhenItsRunsChange) {
+    host::Object& box = Box("Label", nullptr, {10, 10}, {180, 100});
+    auto& label = box.AddComponent<host::Label>();
+    label.SetText("Vraag 1 van 5");
+    label.SetFontSize(18);
+    host::sdl::TextCache& texts = host->Renderer().Texts();
+
+    host->RunFrame(host::Scene::FIXED_STEP);
+    const std::size_t first = texts.RasterizeCount();
+    EXPECT_EQ(first, 1u);
+    host->RunFrames(5);
+    box.Transform().SetAnchoredPosition({20, 20});  // moving is not a change of text
+    label.SetColor(Color::Red());                   // nor is a colour: it is applied at drawing
+    host->RunFrame(host::Scene::FIXED_STEP);
+    EXPECT_EQ(texts.RasterizeCount(), first);
+
+    label.SetText("Vraag 2 van 5");
+    host->RunFrame(host::Scene::FIXED_STEP);
+    EXPECT_EQ(texts.RasterizeCount(), first + 1);
+    label.SetFontSize(24);
+    host->RunFrame(host::Scene::FIXED_STEP);
+    EXPECT_EQ(texts.RasterizeCount(), first + 2);
+    // A narrower rectangle wraps the text into new runs.
+    box.Transform().SetSizeDelta({70, 100});
+    host->RunFrame(host::Scene::FIXED_STEP);
+    EXPECT_GT(texts.RasterizeCount(), first + 2);
+}
+
+TEST_F(CacheTest, EmptyTextDrawsNothingAndIsNotRetried) {
+    host::Object& box = Box("Label", nullptr, {10, 10}, {180, 100});
+    box.AddComponent<host::Label>().SetText("");
+    const auto frame = Frame();
+    host->RunFrames(3);
+    EXPECT_EQ(host->Renderer().Texts().RasterizeCount(), 0u);
+    EXPECT_EQ(DarkPixels(*frame, 0, 0, 200, 200), 0);
+}
+
+TEST_F(CacheTest, RunsNotDrawnForAWhileAreFreed) {
+    host::Object& box = Box("Label", nullptr, {10, 10}, {180, 100});
+    box.AddComponent<host::Label>().SetText("Tijdelijk");
+    host->RunFrame(host::Scene::FIXED_STEP);
+    EXPECT_EQ(host->Renderer().Texts().Size(), 1u);
+    box.SetActive(false);
+    host->RunFrames(int(host::sdl::TextCache::KEEP_FRAMES) + 2);
+    EXPECT_EQ(host->Renderer().Texts().Size(), 0u);
+}
+
+TEST_F(CacheTest, PicturesAreUploadedOnceAndFreedWithTheirTexture) {
+    auto sprite = host::Sprite::FromTexture(host::Texture::Solid(8, 8, Color::Red()));
+    host::Image& a = ColorBox("A", nullptr, {10, 10}, {40, 40}, Color::White());
+    host::Image& b = ColorBox("B", nullptr, {60, 10}, {40, 40}, Color::White());
+    a.SetSprite(sprite);
+    b.SetSprite(sprite);
+    host->RunFrames(3);
+    host::sdl::TextureCache& textures = host->Renderer().Textures();
+    EXPECT_EQ(textures.UploadCount(), 1u);
+    a.SetSprite(nullptr);
+    b.SetSprite(nullptr);
+    sprite.reset();
+    host->RunFrames(70);  // past a sweep
+    EXPECT_EQ(textures.Size(), 0u);
+}
+
+}  // namespace
