@@ -46,10 +46,14 @@ void InputState::PointerUp(Vector2 position) {
 }
 
 void InputState::Wheel(Vector2 delta) {
+    Wheel(delta, pointerPosition);
+}
+
+void InputState::Wheel(Vector2 delta, Vector2 position) {
     InputEvent e;
     e.kind = InputEvent::Kind::Wheel;
     e.delta = delta;
-    e.position = pointerPosition;
+    e.position = position;
     pending.push_back(std::move(e));
 }
 

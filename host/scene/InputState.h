@@ -36,6 +36,9 @@ public:
     void PointerMove(Vector2 position);
     void PointerUp(Vector2 position);
     void Wheel(Vector2 delta);
+    // A wheel turned with the pointer at `position` (a mouse that moved
+    // since the last frame without a button held).
+    void Wheel(Vector2 delta, Vector2 position);
     bool HasPendingEvents() const { return !pending.empty(); }
 
     // Reading, during a frame. A key pressed and released between two frames
