@@ -93,6 +93,9 @@ void SdlHost::Attach(Scene& target) {
     // Every frame, before layout, also for frames that others run (the
     // scripted driver): canvases made since then get their scale.
     inputToken = target.OnInput.Add([this] { ApplyScreen(); });
+    // After the GUI's own render hook (it was made, and hooked in, above):
+    // the window shows every frame drawn, whoever runs it.
+    renderToken = target.OnRender.Add([this] { Present(); });
     ApplyScreen();
 }
 
@@ -101,6 +104,7 @@ void SdlHost::Detach() {
     GuiSystem& gui = GuiSystem::Of(*scene);
     gui.OnFocusChanged.Remove(focusToken);
     scene->OnInput.Remove(inputToken);
+    scene->OnRender.Remove(renderToken);
     if (gui.GetRenderer() == renderer) gui.SetRenderer(nullptr);
     if (&gui.Metrics() == metrics.get()) gui.SetFontMetrics(nullptr);
     scene = nullptr;
@@ -174,7 +178,6 @@ void SdlHost::RunFrame(double deltaSeconds) {
     if (scene == nullptr) return;
     scene->RunFrame(deltaSeconds);
     UpdateTextInput();
-    Present();
     ++framesDrawn;
 }
 

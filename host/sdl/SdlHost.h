@@ -131,6 +131,7 @@ private:
     std::unique_ptr<InputMapper> mapper;
     EventToken focusToken;
     EventToken inputToken;
+    EventToken renderToken;
     float canvasScale = 1;
     bool textInputActive = false;
     bool quitRequested = false;
