@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/gui/ComponentLookup.h"
 #include "host/scene/Scene.h"
 
 namespace host {
@@ -54,10 +55,9 @@ CanvasGroup::Effect CanvasGroup::EffectOn(const Object& object) {
     // ignoreParentGroups cuts off exactly what lies above it.
     std::vector<const CanvasGroup*> groups;
     for (const Object* o = &object; o != nullptr; o = o->Parent()) {
-        for (const CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
-            if (!g->Enabled()) continue;
-            groups.push_back(g);
-        }
+        ForEachExact<CanvasGroup>(*o, [&](const CanvasGroup& g) {
+            if (g.Enabled()) groups.push_back(&g);
+        });
         if (!groups.empty() && groups.back()->ignoreParentGroups) break;
     }
     Effect effect;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "host/gui/GuiSystem.h"
 #include "host/scene/Scene.h"
 
 namespace host {
@@ -52,16 +53,20 @@ Color Graphic::DrawColor(float opacity) const {
 
 void Graphic::OnEnable() {
     Component::OnEnable();
-    Changed();
+    SizeChanged();
 }
 
 void Graphic::OnDisable() {
     Component::OnDisable();
-    Changed();
+    SizeChanged();
 }
 
 void Graphic::Changed() const {
     if (IsAttached()) GetScene().MarkChanged();
+}
+
+void Graphic::SizeChanged() const {
+    if (IsAttached()) GuiSystem::Of(GetScene()).RequestLayout();
 }
 
 }  // namespace host

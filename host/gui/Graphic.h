@@ -63,6 +63,8 @@ protected:
     void OnDisable() override;
     // Visible state changed: ask for a frame.
     void Changed() const;
+    // Something that sizes the rectangle changed: ask for a layout too.
+    void SizeChanged() const;
 
 private:
     Color color = Color::White();

@@ -7,6 +7,7 @@
 #include "host/core/Log.h"
 #include "host/gui/Canvas.h"
 #include "host/gui/CanvasGroup.h"
+#include "host/gui/ComponentLookup.h"
 #include "host/gui/Graphic.h"
 #include "host/gui/InputField.h"
 #include "host/gui/Outline.h"
@@ -40,10 +41,11 @@ public:
 
 void Walk(Object& object, WalkState state, TreeVisitor& visitor) {
     if (!object.ActiveInHierarchy()) return;
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>())
-        if (group->Enabled()) state.group = group->Apply(state.group);
+    ForEachExact<CanvasGroup>(object, [&](const CanvasGroup& group) {
+        if (group.Enabled()) state.group = group.Apply(state.group);
+    });
     visitor.Visit(object, state);
-    const RectMask* mask = object.GetComponent<RectMask>();
+    const RectMask* mask = FindExact<RectMask>(object);
     const bool clips = mask != nullptr && mask->Enabled();
     const std::optional<Rect> outer = state.clip;
     if (clips) {
@@ -95,8 +97,9 @@ public:
             scratch.clear();
             GraphicDrawContext context{metrics, screenHeight, state.group.alpha, scratch};
             graphic->AppendDrawCommands(context);
-            for (const Outline* outline : object.GetComponents<Outline>())
-                if (outline->Enabled()) AppendOutline(*outline, *graphic, state.group.alpha);
+            ForEachExact<Outline>(object, [&](const Outline& outline) {
+                if (outline.Enabled()) AppendOutline(outline, *graphic, state.group.alpha);
+            });
             for (DrawCommand& c : scratch) list.commands.push_back(std::move(c));
             if (focused != nullptr && focused->textComponent.Get() == graphic) {
                 GraphicDrawContext caretContext{metrics, screenHeight, state.group.alpha,
@@ -200,7 +203,7 @@ void GuiSystem::SetFontMetrics(std::shared_ptr<const FontMetrics> value) {
     if (!value) value = std::make_shared<FixedWidthMetrics>();
     metrics = std::move(value);
     ++metricsVersion;
-    scene.MarkChanged();
+    RequestLayout();
 }
 
 // Pictures.
@@ -236,12 +239,14 @@ std::shared_ptr<const Texture> GuiSystem::LoadPicture(const Resources& resources
 // Registration.
 
 void GuiSystem::Register(Component& component) {
+    layoutDirty = true;
     for (const Ref<Component>& r : registered)
         if (r.Get() == &component) return;
     registered.emplace_back(component);
 }
 
 void GuiSystem::Unregister(Component& component) {
+    layoutDirty = true;
     std::erase_if(registered, [&](const Ref<Component>& r) { return r.Get() == &component; });
 }
 
@@ -449,10 +454,15 @@ void GuiSystem::HandleWheel(Vector2 position, Vector2 delta) {
 // Layout.
 
 void GuiSystem::HandleLayout() {
-    RunLayout();
+    Layout();
 }
 
 void GuiSystem::RunLayout() {
+    layoutDirty = true;
+    Layout();
+}
+
+void GuiSystem::Layout() {
     for (Canvas* canvas : Registered<Canvas>()) canvas->FitToScreen();
     for (InputField* field : Registered<InputField>()) field->UpdateLabel();
 
@@ -464,7 +474,8 @@ void GuiSystem::RunLayout() {
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     const std::vector<ScrollRect*> scrollers = Registered<ScrollRect>();
 
-    for (int pass = 0; pass < MAX_LAYOUT_PASSES; ++pass) {
+    const bool needed = layoutDirty || scene.TransformVersion() != laidOutVersion;
+    for (int pass = 0; needed && pass < MAX_LAYOUT_PASSES; ++pass) {
         const std::uint64_t before = scene.TransformVersion();
         for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) {
             layoutContext.Reset(axis);
@@ -480,6 +491,8 @@ void GuiSystem::RunLayout() {
     }
     layoutContext.Reset(Axis::Horizontal);
     layoutContext.Reset(Axis::Vertical);
+    layoutDirty = false;
+    laidOutVersion = scene.TransformVersion();
 
     for (Selectable* selectable : Registered<Selectable>()) selectable->UpdateTint();
 }

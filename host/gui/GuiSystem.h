@@ -77,10 +77,18 @@ public:
     std::shared_ptr<const Texture> LoadPicture(const Resources& resources, std::string_view key);
 
     // Layout runs in every frame's layout step. RunLayout resolves it now,
-    // for code that must read laid-out sizes before the next frame;
-    // RequestLayout only asks for a frame.
+    // whatever changed, for code that must read laid-out sizes before the
+    // next frame.
     void RunLayout();
-    void RequestLayout() { scene.MarkChanged(); }
+    // Layout is worked out again only when something it depends on changed:
+    // any rectangle, activation or hierarchy change, and the components'
+    // own requests (label text and font, image sprite, enabling a graphic,
+    // a layout group, fitter or layout element). After changing the public
+    // fields of a layout group or element at run time, call RequestLayout.
+    void RequestLayout() {
+        layoutDirty = true;
+        scene.MarkChanged();
+    }
 
     // The root canvases in draw order.
     std::vector<Canvas*> CanvasesInDrawOrder() const;
@@ -131,6 +139,7 @@ private:
     void HandlePointerUp(Vector2 position);
     void HandleWheel(Vector2 position, Vector2 delta);
     void HandleLayout();
+    void Layout();
     void HandleRender();
     void DropLostFocus();
     template <class Handler>
@@ -144,6 +153,8 @@ private:
     std::shared_ptr<Renderer> renderer;
     std::vector<Ref<Component>> registered;
     LayoutContext layoutContext;
+    bool layoutDirty = true;
+    std::uint64_t laidOutVersion = 0;
     PointerState pointer;
     Ref<Component> focused;
     PictureDecoder pictureDecoder;

@@ -7,13 +7,13 @@ namespace host {
 void Image::SetSprite(std::shared_ptr<const Sprite> value) {
     if (sprite == value) return;
     sprite = std::move(value);
-    Changed();
+    SizeChanged();
 }
 
 void Image::SetType(ImageType value) {
     if (type == value) return;
     type = value;
-    Changed();
+    SizeChanged();
 }
 
 void Image::SetFillCenter(bool value) {

@@ -28,6 +28,10 @@ public:
         return {minHeight, preferredHeight, flexibleHeight};
     }
     int LayoutPriority() const override { return 1; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace host

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/gui/ComponentLookup.h"
 #include "host/gui/GuiSystem.h"
 #include "host/gui/LayoutElement.h"
 
@@ -13,7 +14,7 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
         Object& child = object.Child(i);
         if (!child.ActiveInHierarchy()) continue;
-        const LayoutElement* element = child.GetComponent<LayoutElement>();
+        const LayoutElement* element = FindExact<LayoutElement>(child);
         if (element != nullptr && element->Enabled() && element->ignoreLayout) continue;
         children.push_back(&child.Transform());
     }

@@ -12,7 +12,7 @@ TextGraphic::TextGraphic(bool richText) : richText(richText) {
 }
 
 void TextGraphic::TextChanged() {
-    Changed();
+    SizeChanged();
 }
 
 void TextGraphic::SetText(std::string value) {
@@ -62,12 +62,14 @@ std::string TextGraphic::DisplayedText() const {
 }
 
 const TextLayout& TextGraphic::LayoutFor(std::optional<float> wrapWidth, CacheEntry& cache) const {
-    const GuiSystem& gui = GuiSystem::Of(GetScene());
-    const FontMetrics& metrics = gui.Metrics();
+    // The service lookup is a hash by type; labels measure often.
+    if (gui == nullptr) gui = &GuiSystem::Of(GetScene());
+    const FontMetrics& metrics = gui->Metrics();
+    const std::uint64_t version = gui->MetricsVersion();
     const bool hit = cache.valid && cache.text == text && cache.fontSize == fontSize &&
                      cache.style == style && cache.richText == richText &&
                      cache.wrapWidth == wrapWidth && cache.lineSpacing == lineSpacing &&
-                     cache.metrics == &metrics && cache.metricsVersion == gui.MetricsVersion();
+                     cache.metrics == &metrics && cache.metricsVersion == version;
     if (hit) return cache.layout;
     cache.valid = true;
     cache.text = text;
@@ -77,7 +79,7 @@ const TextLayout& TextGraphic::LayoutFor(std::optional<float> wrapWidth, CacheEn
     cache.wrapWidth = wrapWidth;
     cache.lineSpacing = lineSpacing;
     cache.metrics = &metrics;
-    cache.metricsVersion = gui.MetricsVersion();
+    cache.metricsVersion = version;
     cache.layout = LayOutText(ParseRichText(text, fontSize, style, richText), metrics, wrapWidth,
                               lineSpacing, fontSize);
     return cache.layout;

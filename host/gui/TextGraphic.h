@@ -10,6 +10,8 @@
 
 namespace host {
 
+class GuiSystem;
+
 enum class TextAnchor {
     UpperLeft,
     UpperCenter,
@@ -106,6 +108,8 @@ private:
     // and at the current width (preferred height, drawing).
     mutable CacheEntry unwrappedCache;
     mutable CacheEntry wrappedCache;
+    // The scene's GuiSystem (services outlive every object of their scene).
+    mutable const GuiSystem* gui = nullptr;
 };
 
 }  // namespace host

@@ -201,3 +201,28 @@ TEST_F(GuiFixture, GridFillsRowsFromTheStartCorner) {
     ExpectRect(FromTopLeft(cells[1]->Transform()), {29, 4, 20, 10}, "1 left");
     ExpectRect(FromTopLeft(cells[4]->Transform()), {54, 28, 20, 10}, "4 third row");
 }
+
+TEST_F(GuiFixture, LayoutFollowsRectangleChangesAndRequests) {
+    Object& column = Box("Column", nullptr, {0, 0}, {100, 100});
+    auto& group = column.AddComponent<VerticalLayoutGroup>();
+    group.childForceExpandHeight = false;
+    Object& a = Box("A", &column, {0, 0}, {1, 1});
+    Object& b = Box("B", &column, {0, 0}, {1, 1});
+    Prefer(a, -1, 10);
+    Prefer(b, -1, 10);
+    scene.RunFrame();
+    ExpectRect(FromTopLeft(b.Transform()), {0, 10, 100, 10}, "placed");
+
+    b.Transform().SetAnchoredPosition({50, 50});  // moved by hand
+    scene.RunFrame();
+    ExpectRect(FromTopLeft(b.Transform()), {0, 10, 100, 10}, "put back");
+
+    group.spacing = 5;
+    Gui().RequestLayout();
+    scene.RunFrame();
+    ExpectRect(FromTopLeft(b.Transform()), {0, 15, 100, 10}, "new spacing");
+
+    a.GetComponent<LayoutElement>()->SetEnabled(false);  // A now wants 0
+    scene.RunFrame();
+    ExpectRect(FromTopLeft(b.Transform()), {0, 5, 100, 10}, "element switched off");
+}
