@@ -53,7 +53,10 @@ bool InputField::IsFocused() const {
 }
 
 void InputField::Select() {
-    if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    // A field whose own flag is on may be selected while its object is still
+    // being activated (from a parent's enable step, before the activation has
+    // reached it); if it is not active by the next input step, the focus goes.
+    if (!Enabled() || !GetObject().ActiveSelf() || !IsInteractable()) return;
     if (!IsFocused()) caret = text.size();
     GuiSystem::Of(GetScene()).SetFocus(this);
 }

@@ -43,7 +43,8 @@ public:
     void SetTextWithoutNotify(std::string value);
 
     bool IsFocused() const;
-    // Takes the focus (if interactable, active and enabled), as a press would.
+    // Takes the focus (if interactable, active and enabled), as a press
+    // would; also from the enable step of a panel being shown around it.
     void Select();
     void Deselect();
 

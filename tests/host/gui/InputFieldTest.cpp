@@ -3,6 +3,23 @@
 
 using namespace host;
 
+namespace {
+
+// Selects a field each time it is enabled, as a login screen does.
+class SelectOnEnable : public Component {
+    HOST_COMPONENT(SelectOnEnable)
+public:
+    Ref<InputField> field;
+
+protected:
+    void OnEnable() override {
+        Component::OnEnable();
+        field->Select();
+    }
+};
+
+}  // namespace
+
 struct FieldFixture : GuiFixture {
     InputField& field = MakeField("Field", {10, 10});
     Label& label = *field.textComponent.As<Label>().Get();
@@ -147,4 +164,23 @@ TEST_F(FieldFixture, ShowsThePlaceholderOnlyWhileEmptyAndDrawsTheCaretWhenFocuse
             if (image->sourceId == reinterpret_cast<std::uintptr_t>(&field)) {
                 EXPECT_FLOAT_EQ(image->destination.x, 20 + 28);
             }
+}
+
+TEST_F(FieldFixture, APanelCanSelectItsFieldWhenItIsShown) {
+    Object& panel = Box("Panel", nullptr, {0, 200}, {200, 100});
+    field.GetObject().SetParent(&panel, false);
+    panel.SetActive(false);
+    panel.AddComponent<SelectOnEnable>().field = &field;
+    EXPECT_FALSE(field.IsFocused()) << "the panel is hidden: nothing selected yet";
+    panel.SetActive(true);
+    EXPECT_TRUE(field.IsFocused());
+    Type("a");
+    EXPECT_EQ(field.GetText(), "a");
+
+    // A field that ends up hidden does not keep the focus.
+    field.Deselect();
+    panel.SetActive(false);
+    field.Select();
+    scene.RunFrame();
+    EXPECT_FALSE(Gui().HasTextFocus());
 }
