@@ -47,14 +47,7 @@ void LoginController::Start() {
 
 void LoginController::OnEnable() {
     PanelController::OnEnable();
-    if (!inputField) return;
-    inputField->Select();
-    // A field enabled later in the same activation (below this object)
-    // cannot take the focus yet; give it at the end of the frame.
-    if (!inputField->IsFocused())
-        RunAtEndOfFrame([this] {
-            if (inputField) inputField->Select();
-        });
+    if (inputField) inputField->Select();
 }
 
 void LoginController::VisitRefs(host::RefVisitor& visit) {
