@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <system_error>
 
 #include "host/core/Log.h"
@@ -83,6 +84,22 @@ TTF_Font* FontLibrary::Get(float pixelSize, FontStyle style) {
     return font;
 }
 
+const std::vector<char>* FontLibrary::FileBytes(const std::filesystem::path& path) {
+    auto it = fileBytes.find(path);
+    if (it != fileBytes.end()) return it->second.get();
+    std::unique_ptr<std::vector<char>> bytes;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (in) {
+        const std::streamoff size = in.tellg();
+        if (size > 0) {
+            bytes = std::make_unique<std::vector<char>>(std::size_t(size));
+            in.seekg(0);
+            if (!in.read(bytes->data(), size)) bytes.reset();
+        }
+    }
+    return fileBytes.emplace(path, std::move(bytes)).first->second.get();
+}
+
 TTF_Font* FontLibrary::Open(int size, FontStyle style) {
     std::optional<std::filesystem::path> own;
     if (style.bold && style.italic)
@@ -93,13 +110,20 @@ TTF_Font* FontLibrary::Open(int size, FontStyle style) {
         own = files.italic;
     const bool styleHasFile = own.has_value() || (!style.bold && !style.italic);
     const std::filesystem::path path = own.value_or(files.regular);
-    TTF_Font* font = TTF_OpenFont(path.string().c_str(), size);
+    const std::vector<char>* bytes = FileBytes(path);
+    TTF_Font* font = nullptr;
+    if (bytes != nullptr)
+        font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1, size);
     if (font == nullptr) {
         if (!reportedFailure)
-            Log::Error("Could not open the font " + path.string() + ": " + TTF_GetError());
+            Log::Error("Could not open the font " + path.string() + ": " +
+                       (bytes == nullptr ? std::string("cannot read the file") : TTF_GetError()));
         reportedFailure = true;
         return nullptr;
     }
+    // Light hinting: crisp enough on phone densities, and it skips the
+    // font's bytecode interpreter, which dominated the first frame.
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     if (!styleHasFile)
         TTF_SetFontStyle(font,
                          (style.bold ? TTF_STYLE_BOLD : 0) | (style.italic ? TTF_STYLE_ITALIC : 0));

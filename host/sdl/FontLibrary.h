@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "host/gui/FontMetrics.h"
 
@@ -53,8 +55,12 @@ public:
 
 private:
     TTF_Font* Open(int size, FontStyle style);
+    // The whole file, read once: every size of a face opens from memory
+    // (FreeType reading through SDL's file calls seeks thousands of times).
+    const std::vector<char>* FileBytes(const std::filesystem::path& path);
 
     FontFiles files;
+    std::map<std::filesystem::path, std::unique_ptr<std::vector<char>>> fileBytes;
     std::map<std::pair<int, int>, TTF_Font*> opened;
     bool reportedFailure = false;
 };

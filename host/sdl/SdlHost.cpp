@@ -27,7 +27,7 @@ bool SdlHost::Open() {
     if (!session->Ok()) return false;
     const int width = std::max(1, options.width), height = std::max(1, options.height);
     if (options.headless) {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (surface != nullptr) sdlRenderer = SDL_CreateSoftwareRenderer(surface);
         if (sdlRenderer == nullptr) {
             Log::Error(std::string("Could not make the off-screen renderer: ") + SDL_GetError());
@@ -60,6 +60,10 @@ bool SdlHost::Open() {
         software = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || options.headless;
         vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     }
+    // Drivers whose event queue SDL can sleep on; the rest are polled.
+    const std::string driver = VideoDriver();
+    blockingWait =
+        driver == "x11" || driver == "wayland" || driver == "windows" || driver == "cocoa";
     // SDL starts with text input on; a phone would show its keyboard at once.
     SDL_StopTextInput();
     fonts = std::make_shared<FontLibrary>(options.fonts.value_or(FontFiles::FromEnvironment()));
@@ -67,6 +71,7 @@ bool SdlHost::Open() {
     metrics = std::make_shared<TtfFontMetrics>(fonts, 1.0f);
     renderer = std::make_shared<SdlRenderer>(sdlRenderer, fonts);
     renderer->SetClearColor(options.clearColor);
+    renderer->SetTargetKeepsPixels(options.headless);
     lastFrame = std::chrono::steady_clock::now();
     return true;
 }
@@ -191,6 +196,25 @@ void SdlHost::Pace(std::chrono::steady_clock::time_point frameStart) {
     std::this_thread::sleep_until(due);
 }
 
+bool SdlHost::WaitForEvent(SDL_Event& event, std::optional<double> seconds) {
+    // Rounded up, so a continuation is due when the wait ends.
+    const int ms = seconds ? int(std::ceil(std::max(0.0, *seconds) * 1000.0)) : -1;
+    if (blockingWait)
+        return ms < 0 ? SDL_WaitEvent(&event) != 0 : SDL_WaitEventTimeout(&event, ms) != 0;
+    // SDL waits for these drivers by polling every millisecond (about 1% of a
+    // core); polling less often keeps an idle screen near nothing and still
+    // answers within half a frame.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (true) {
+        if (SDL_PollEvent(&event) != 0) return true;
+        const auto now = std::chrono::steady_clock::now();
+        if (ms >= 0 && now >= end) return false;
+        auto next = now + std::chrono::milliseconds(POLL_MS);
+        if (ms >= 0) next = std::min(next, end);
+        std::this_thread::sleep_until(next);
+    }
+}
+
 bool SdlHost::Step(std::optional<double> maxWait) {
     const bool busy =
         scene != nullptr && (scene->NeedsAnotherFrame() || (mapper && mapper->AnyKeyHeld()));
@@ -201,16 +225,9 @@ bool SdlHost::Step(std::optional<double> maxWait) {
         if (scene != nullptr) wait = scene->SecondsUntilNextFrame();
         const bool waitingForScene = wait.has_value() && (!maxWait || *wait <= *maxWait);
         if (maxWait) wait = wait ? std::min(*wait, *maxWait) : *maxWait;
-        int got = 0;
-        if (wait) {
-            // Rounded up, so the continuation is due when the wait ends.
-            const int ms = int(std::ceil(std::max(0.0, *wait) * 1000.0));
-            got = SDL_WaitEventTimeout(&event, ms);
-            timerDue = got == 0 && waitingForScene;
-        } else {
-            got = SDL_WaitEvent(&event);
-        }
-        if (got != 0) HandleEvent(event);
+        const bool got = WaitForEvent(event, wait);
+        timerDue = !got && waitingForScene;
+        if (got) HandleEvent(event);
     }
     while (SDL_PollEvent(&event) != 0) HandleEvent(event);
     if (quitRequested) return false;
@@ -235,6 +252,17 @@ bool SdlHost::Step(std::optional<double> maxWait) {
 void SdlHost::Run() {
     while (Step()) {
     }
+}
+
+std::string SdlHost::RendererName() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(sdlRenderer, &info) != 0 || info.name == nullptr) return "unknown";
+    return info.name;
+}
+
+std::string SdlHost::VideoDriver() const {
+    const char* name = SDL_GetCurrentVideoDriver();
+    return name != nullptr ? name : "none";
 }
 
 std::shared_ptr<const Texture> SdlHost::Capture() {

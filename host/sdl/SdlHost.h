@@ -60,6 +60,9 @@ class SdlHost {
 public:
     // Frames are paced to this rate when the renderer has no vertical sync.
     static constexpr double FRAME_SECONDS = 1.0 / 60.0;
+    // How often events are polled while idle with a video driver SDL cannot
+    // sleep on (dummy, Android's).
+    static constexpr int POLL_MS = 8;
 
     // nullptr when SDL, the window or the renderer cannot start (logged).
     static std::unique_ptr<SdlHost> Create(const HostOptions& options);
@@ -101,6 +104,9 @@ public:
     bool TextInputActive() const { return textInputActive; }
     bool IsHeadless() const { return window == nullptr; }
     bool IsSoftware() const { return software; }
+    // The SDL renderer's and video driver's names, for logs and benchmarks.
+    std::string RendererName() const;
+    std::string VideoDriver() const;
     std::size_t FramesDrawn() const { return framesDrawn; }
 
     InputMapper* Input() { return mapper.get(); }
@@ -115,6 +121,8 @@ private:
     void UpdateTextInput();
     void Present();
     void Pace(std::chrono::steady_clock::time_point frameStart);
+    // Waits for one event (none: for ever); false when the time ran out.
+    bool WaitForEvent(SDL_Event& event, std::optional<double> seconds);
 
     HostOptions options;
     std::unique_ptr<SdlSession> session;
@@ -123,6 +131,7 @@ private:
     SDL_Renderer* sdlRenderer = nullptr;
     bool software = false;
     bool vsync = false;
+    bool blockingWait = false;
     std::shared_ptr<FontLibrary> fonts;
     std::shared_ptr<const TtfFontMetrics> metrics;
     std::shared_ptr<SdlRenderer> renderer;

@@ -1,10 +1,15 @@
 #include "host/sdl/SdlRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <variant>
 
@@ -63,16 +68,15 @@ public:
         if (image.sliced)
             CopySliced(texture, image, source);
         else
-            Copy(texture, Snap(source), image.destination, image, {0, 0});
+            Copy(image, texture, Snap(source), image.destination, {0, 0});
     }
 
     void operator()(const TextCommand& text) {
         if (clippedAway) return;
         const SDL_Color color = ToSdl(text.color);
         if (color.a == 0) return;
-        const TextCache::Run& run = texts.Get(text.text, text.fontSize, text.style);
+        const TextCache::Run& run = texts.Get(text.text, text.fontSize, text.style, text.color);
         if (run.texture == nullptr) return;
-        SDL_SetTextureColorMod(run.texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(run.texture, color.a);
         // Whole pixels keep the glyphs as sharp as they were rasterised.
         const SDL_Rect destination{int(std::lround(text.origin.x)),
@@ -126,10 +130,23 @@ private:
 
     // `offset`: where the piece lies from the destination's top-left corner,
     // so that every piece turns about the image's own centre point.
-    void Copy(SDL_Texture* texture, const SDL_Rect& source, const Rect& destination,
-              const ImageCommand& image, Vector2 offset) {
+    void Copy(const ImageCommand& image, SDL_Texture* texture, const SDL_Rect& source,
+              const Rect& destination, Vector2 offset) {
         if (source.w <= 0 || source.h <= 0 || destination.width <= 0 || destination.height <= 0)
             return;
+        const SDL_Color color = ToSdl(image.color);
+        if (image.angle == 0) {
+            // A flat region is a fill: no scaling, no per-pixel blending.
+            if (const auto flat =
+                    textures.UniformColor(image.texture, source.x, source.y, source.w, source.h)) {
+                const Color c = image.color;
+                FillRect(destination,
+                         ToSdl({c.r * flat->r, c.g * flat->g, c.b * flat->b, c.a * flat->a}));
+                return;
+            }
+        }
+        const bool opaque = color.a == 255 && textures.IsOpaque(image.texture);
+        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         const SDL_FRect d{destination.x, destination.y, destination.width, destination.height};
         if (image.angle == 0) {
             SDL_RenderCopyF(target, texture, &source, &d);
@@ -137,6 +154,15 @@ private:
         }
         const SDL_FPoint center{image.center.x - offset.x, image.center.y - offset.y};
         SDL_RenderCopyExF(target, texture, &source, &d, image.angle, &center, SDL_FLIP_NONE);
+    }
+
+    void FillRect(const Rect& destination, SDL_Color color) {
+        if (color.a == 0) return;
+        SDL_SetRenderDrawBlendMode(target,
+                                   color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(target, color.r, color.g, color.b, color.a);
+        const SDL_Rect r = Snap(destination);
+        SDL_RenderFillRect(target, &r);
     }
 
     // Nine pieces: corners kept, edges stretched one way, the middle both.
@@ -164,7 +190,7 @@ private:
                     Rect{sx[column], sy[row], sx[column + 1] - sx[column], sy[row + 1] - sy[row]});
                 const Rect piece{dx[column], dy[row], dx[column + 1] - dx[column],
                                  dy[row + 1] - dy[row]};
-                Copy(texture, s, piece, image, {piece.x - d.x, piece.y - d.y});
+                Copy(image, texture, s, piece, {piece.x - d.x, piece.y - d.y});
             }
     }
 
@@ -199,7 +225,7 @@ void SdlRenderer::Draw(const DrawList& list) {
 }
 
 std::shared_ptr<const Texture> SdlRenderer::Capture() {
-    Draw(last);
+    if (!targetKeepsPixels || frames == 0) Draw(last);
     int width = 0, height = 0;
     if (SDL_GetRendererOutputSize(target, &width, &height) != 0 || width <= 0 || height <= 0) {
         Log::Error(std::string("Could not read the frame's size: ") + SDL_GetError());
@@ -223,21 +249,71 @@ bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
     return WritePng(*frame, file);
 }
 
+namespace {
+
+// libpng reports errors by longjmp; nothing with a destructor lives in the
+// frame it jumps back to.
+bool WritePngFile(std::FILE* out, const Texture& pixels, std::string& error) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (png == nullptr) {
+        error = "libpng could not start";
+        return false;
+    }
+    png_infop info = png_create_info_struct(png);
+    if (info == nullptr || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        error = "libpng failed to encode";
+        return false;
+    }
+    png_init_io(png, out);
+    // Screenshots are flat UI colours: run-length deflate after one cheap
+    // filter loses little size and saves most of the time.
+    png_set_compression_level(png, 1);
+    png_set_compression_strategy(png, Z_RLE);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_IHDR(png, info, png_uint_32(pixels.Width()), png_uint_32(pixels.Height()), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
+                 PNG_FILTER_TYPE_BASE);
+    png_write_info(png, info);
+    const png_byte* data = pixels.Pixels().data();
+    for (int y = 0; y < pixels.Height(); ++y)
+        png_write_row(png, data + std::size_t(y) * std::size_t(pixels.Width()) * 4);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+}  // namespace
+
 bool WritePng(const Texture& pixels, const std::filesystem::path& file) {
     if (pixels.Empty()) {
         Log::Error("Could not write " + file.string() + ": the picture is empty");
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(pixels.Pixels().data()), pixels.Width(), pixels.Height(), 32,
-        pixels.Width() * 4, SDL_PIXELFORMAT_RGBA32);
-    if (surface == nullptr) {
-        Log::Error("Could not write " + file.string() + ": " + SDL_GetError());
+    // Written beside the target and renamed over it, so a reader never sees
+    // half a picture.
+    const std::filesystem::path partial = file.string() + ".partial";
+    std::FILE* out = std::fopen(partial.string().c_str(), "wb");
+    if (out == nullptr) {
+        Log::Error("Could not write " + file.string() + ": " + std::strerror(errno));
         return false;
     }
-    const bool written = IMG_SavePNG(surface, file.string().c_str()) == 0;
-    SDL_FreeSurface(surface);
-    if (!written) Log::Error("Could not write " + file.string() + ": " + IMG_GetError());
+    std::string error;
+    bool written = WritePngFile(out, pixels, error);
+    if (std::fclose(out) != 0 && written) {
+        written = false;
+        error = std::strerror(errno);
+    }
+    std::error_code renameError;
+    if (written) std::filesystem::rename(partial, file, renameError);
+    if (written && renameError) {
+        written = false;
+        error = renameError.message();
+    }
+    if (!written) {
+        std::filesystem::remove(partial, renameError);
+        Log::Error("Could not write " + file.string() + ": " + error);
+    }
     return written;
 }
 

@@ -30,9 +30,14 @@ public:
 
     // What the screen shows where nothing is drawn.
     void SetClearColor(Color value) { clearColor = value; }
+    // Whether the target keeps its pixels after a frame (an off-screen
+    // surface does; a window's back buffer is not defined once presented),
+    // so that Capture can read them without drawing again.
+    void SetTargetKeepsPixels(bool value) { targetKeepsPixels = value; }
 
-    // The last frame's pixels, drawn again and read back (RGBA, rows from the
-    // top); an empty texture when reading fails (logged).
+    // The last frame's pixels (RGBA, rows from the top), drawn again first
+    // unless the target keeps them; an empty texture when reading fails
+    // (logged).
     std::shared_ptr<const Texture> Capture();
     // Capture() written as a PNG file; false (logged) when it cannot be.
     bool SaveScreenshot(const std::filesystem::path& file);
@@ -49,6 +54,7 @@ private:
     DrawList last;
     Color clearColor = Color::Black();
     std::size_t frames = 0;
+    bool targetKeepsPixels = false;
 };
 
 // Writes RGBA pixels (rows from the top) as a PNG file; false (logged) on

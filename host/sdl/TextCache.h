@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "host/core/Color.h"
 #include "host/gui/FontMetrics.h"
 #include "host/sdl/FontLibrary.h"
 
@@ -15,11 +16,12 @@ struct SDL_Texture;
 
 namespace host::sdl {
 
-// A run of text rasterised once, in white, and kept as a texture; colour and
-// alpha are applied when drawing, so a colour change or a fade costs no new
-// rasterisation. A run is rasterised again only when its text, pixel size or
-// style changes (a new wrap width gives new runs). Runs not drawn for a while
-// are freed.
+// A run of text rasterised once in its colour and kept as a texture; alpha
+// is applied when drawing, so a fade costs no new rasterisation. A run is
+// rasterised again only when its text, pixel size, style or colour changes
+// (a new wrap width gives new runs). Rasterising in the colour, rather than
+// tinting a white run, keeps the software renderer on its fast blending
+// path. Runs not drawn for a while are freed.
 class TextCache {
 public:
     // Frames a run may go undrawn before its texture is freed.
@@ -38,7 +40,8 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    const Run& Get(std::string_view utf8, float pixelSize, FontStyle style);
+    // The colour's alpha does not matter: it is applied when drawing.
+    const Run& Get(std::string_view utf8, float pixelSize, FontStyle style, Color color);
     // Call once per drawn frame: frees runs unused for KEEP_FRAMES frames.
     void EndFrame();
 
@@ -51,7 +54,8 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
-    Run Rasterize(const std::string& utf8, int pixelSize, FontStyle style);
+    Run Rasterize(const std::string& utf8, int pixelSize, FontStyle style,
+                  const std::uint8_t rgb[3]);
 
     SDL_Renderer* renderer;
     std::shared_ptr<FontLibrary> fonts;

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <memory>
+#include <optional>
+#include <tuple>
 #include <unordered_map>
 
+#include "host/core/Color.h"
 #include "host/gui/Texture.h"
 
 struct SDL_Renderer;
@@ -23,6 +27,14 @@ public:
 
     // nullptr for an empty texture or a failed upload (logged).
     SDL_Texture* Get(const std::shared_ptr<const Texture>& texture);
+    // Whether every pixel of the texture is opaque (drawn without blending).
+    bool IsOpaque(const std::shared_ptr<const Texture>& texture);
+    // The one colour of a region (texture pixels, rows from the top) when
+    // all its pixels are alike, as the flat middle and edges of a rounded
+    // tile are: such a region is filled rather than stretched, which the
+    // software renderer does many times faster.
+    std::optional<Color> UniformColor(const std::shared_ptr<const Texture>& texture, int x, int y,
+                                      int width, int height);
     // Frees the uploads of textures that no longer exist.
     void Sweep();
 
@@ -33,7 +45,11 @@ private:
     struct Entry {
         std::weak_ptr<const Texture> source;
         SDL_Texture* uploaded = nullptr;
+        bool opaque = false;
+        std::map<std::tuple<int, int, int, int>, std::optional<Color>> uniform;
     };
+
+    Entry* Find(const std::shared_ptr<const Texture>& texture);
 
     SDL_Renderer* renderer;
     std::unordered_map<const Texture*, Entry> entries;

@@ -17,13 +17,26 @@ TEST_F(CacheTest, ALabelIsRasterisedOnlyWhenItsRunsChange) {
     host::sdl::TextCache& texts = host->Renderer().Texts();
 
     host->RunFrame(host::Scene::FIXED_STEP);
-    const std::size_t first = texts.RasterizeCount();
+    std::size_t first = texts.RasterizeCount();
     EXPECT_EQ(first, 1u);
     host->RunFrames(5);
     box.Transform().SetAnchoredPosition({20, 20});  // moving is not a change of text
-    label.SetColor(Color::Red());                   // nor is a colour: it is applied at drawing
+    label.SetAlpha(0.5f);                           // nor is a fade: alpha is applied at drawing
     host->RunFrame(host::Scene::FIXED_STEP);
     EXPECT_EQ(texts.RasterizeCount(), first);
+
+    label.SetColor(Color::Red());
+    host->RunFrame(host::Scene::FIXED_STEP);
+    EXPECT_EQ(texts.RasterizeCount(), first + 1);
+    const auto frame = host->Capture();
+    int red = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const Rgb c = PixelAt(*frame, x, y);
+            if (c.r == 255 && c.g < 200 && c.b < 200) ++red;
+        }
+    EXPECT_GT(red, 20) << "the label is drawn in its new colour";
+    first = texts.RasterizeCount();
 
     label.SetText("Vraag 2 van 5");
     host->RunFrame(host::Scene::FIXED_STEP);
