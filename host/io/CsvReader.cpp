@@ -28,26 +28,56 @@ bool IsLineBreak(char c) {
     return c == '\n' || c == '\r';
 }
 
-// The first byte in [p, end) that ends an unquoted cell, or end. Sixteen
-// bytes at a time where the processor allows: most of a table is plain text.
-const char* FindStop(const char* p, const char* end) {
+// Finds the bytes that end an unquoted cell (or make it bad): commas, line
+// breaks and double quotes. Sixteen bytes at a time where the processor
+// allows, and it keeps the last sixteen it looked at, which the short cells
+// of a row mostly share. Lives for one row, in registers.
+class StopFinder {
+public:
+    StopFinder(const char* text, const char* end) : text(text), end(end) {}
+
+    // The first stop in [p, end), or end.
+    const char* Find(const char* p) {
 #if defined(__SSE2__)
-    const __m128i comma = _mm_set1_epi8(',');
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i quote = _mm_set1_epi8('"');
-    while (end - p >= 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i hits =
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, comma), _mm_cmpeq_epi8(bytes, lf)),
-                         _mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, quote)));
-        const int mask = _mm_movemask_epi8(hits);
-        if (mask != 0) return p + __builtin_ctz(unsigned(mask));
-        p += 16;
-    }
+        const std::size_t skip = std::size_t(p - text) - windowOffset;
+        if (skip < 16) {
+            const unsigned rest = windowStops >> skip;
+            if (rest != 0) return p + __builtin_ctz(rest);
+            p = text + windowOffset + 16;
+        }
+        while (end - p >= 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i hits =
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(',')),
+                                          _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))),
+                             _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')),
+                                          _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'))));
+            const unsigned stops = unsigned(_mm_movemask_epi8(hits));
+            if (stops != 0) {
+                windowOffset = std::size_t(p - text);
+                windowStops = stops;
+                return p + __builtin_ctz(stops);
+            }
+            p += 16;
+        }
 #endif
-    while (p < end && !STOPS[static_cast<unsigned char>(*p)]) ++p;
-    return p;
+        while (p < end && !STOPS[static_cast<unsigned char>(*p)]) ++p;
+        return p;
+    }
+
+private:
+    const char* text;
+    const char* end;
+    // text[windowOffset, windowOffset + 16) was looked at; bit i of
+    // windowStops is set when text[windowOffset + i] is a stop.
+    std::size_t windowOffset = std::size_t(-16);  // none yet
+    unsigned windowStops = 0;
+};
+
+// The first double quote in [p, end), or end.
+const char* FindQuote(const char* p, const char* end) {
+    const void* found = std::memchr(p, '"', std::size_t(end - p));
+    return found != nullptr ? static_cast<const char*>(found) : end;
 }
 
 }  // namespace
@@ -78,8 +108,8 @@ CsvPosition CsvReader::PositionOf(std::size_t offset) const {
 }
 
 CsvPosition CsvReader::CellPosition(std::size_t cellIndex) const {
-    if (cellIndex >= spans.size()) return {};
-    return PositionOf(spans[cellIndex].start);
+    if (cellIndex >= cellStarts.size()) return {};
+    return PositionOf(cellStarts[cellIndex]);
 }
 
 bool CsvReader::Fail(std::size_t offset, std::size_t cellStart, std::string message) {
@@ -94,7 +124,7 @@ bool CsvReader::Fail(std::size_t offset, std::size_t cellStart, std::string mess
     }
     error = CsvError{PositionOf(offset), std::move(message), std::move(cell)};
     pos = text.size();
-    spans.clear();
+    cellStarts.clear();
     return false;
 }
 
@@ -114,86 +144,97 @@ bool CsvReader::SkipBlankLines() {
     return false;
 }
 
-std::string_view CsvReader::View(const CellSpan& span) const {
-    if (span.scratchIndex >= 0) return scratch[std::size_t(span.scratchIndex)];
-    return text.substr(span.offset, span.length);
-}
-
 bool CsvReader::ReadRow(std::vector<std::string>& cells) {
-    if (!ParseRow()) return false;
-    const std::size_t count = spans.size();
+    if (!ParseRow(rowViews)) {
+        rowViews.clear();
+        cells.clear();
+        return false;
+    }
+    const std::size_t count = rowViews.size();
     if (cells.size() < count) cells.resize(count);
-    for (std::size_t i = 0; i < count; ++i) cells[i].assign(View(spans[i]));
+    for (std::size_t i = 0; i < count; ++i) cells[i].assign(rowViews[i]);
     cells.resize(count);
     return true;
 }
 
 bool CsvReader::ReadRow(std::vector<std::string_view>& cells) {
-    if (!ParseRow()) return false;
-    cells.resize(spans.size());
-    for (std::size_t i = 0; i < spans.size(); ++i) cells[i] = View(spans[i]);
-    return true;
+    if (ParseRow(cells)) return true;
+    cells.clear();
+    return false;
 }
 
-bool CsvReader::ParseRow() {
-    spans.clear();
+// Leaves `cells` half filled when it fails; the callers clear it.
+bool CsvReader::ParseRow(std::vector<std::string_view>& cells) {
+    cells.clear();
+    cellStarts.clear();
+    if (!unescapedCells.empty()) {
+        unescaped.clear();
+        unescapedCells.clear();
+    }
     if (error || !SkipBlankLines()) return false;
 
-    const char* data = text.data();
-    const std::size_t size = text.size();
-    int scratchUsed = 0;
+    const char* const data = text.data();
+    const char* const end = data + text.size();
+    const auto offsetOf = [data](const char* p) { return std::size_t(p - data); };
+    const char* p = data + pos;
+    StopFinder stops(data, end);
     while (true) {
-        while (pos < size && data[pos] == ' ') ++pos;
-        const std::size_t cellStart = pos;
+        while (p < end && *p == ' ') ++p;
+        const char* const cellStart = p;
+        cellStarts.push_back(offsetOf(cellStart));
 
-        if (pos < size && data[pos] == '"') {
-            ++pos;
-            const std::size_t contentStart = pos;
-            int scratchIndex = -1;
+        if (p < end && *p == '"') {
+            const char* const content = ++p;
+            // Only cells with "" are copied (unescaped); the others stay views.
+            std::optional<std::size_t> unescapedFrom;
             while (true) {
-                const void* found = std::memchr(data + pos, '"', size - pos);
-                if (found == nullptr)
-                    return Fail(cellStart, cellStart, "quoted cell is never closed");
-                const std::size_t quote = std::size_t(static_cast<const char*>(found) - data);
-                const bool doubled = quote + 1 < size && data[quote + 1] == '"';
-                if (doubled && scratchIndex < 0) {
-                    // Only cells with "" are copied; the others stay views.
-                    scratchIndex = scratchUsed++;
-                    if (scratch.size() < std::size_t(scratchUsed)) scratch.emplace_back();
-                    scratch[std::size_t(scratchIndex)].clear();
-                }
-                if (scratchIndex >= 0)
-                    scratch[std::size_t(scratchIndex)].append(data + pos, quote + doubled - pos);
+                const char* const quote = FindQuote(p, end);
+                if (quote == end)
+                    return Fail(offsetOf(cellStart), offsetOf(cellStart),
+                                "quoted cell is never closed");
+                const bool doubled = quote + 1 < end && quote[1] == '"';
+                if (doubled && !unescapedFrom) unescapedFrom = unescaped.size();
+                if (unescapedFrom) unescaped.append(p, quote + doubled);
                 if (doubled) {
-                    pos = quote + 2;
+                    p = quote + 2;
                     continue;
                 }
-                spans.push_back({cellStart, contentStart, quote - contentStart, scratchIndex});
-                pos = quote + 1;
+                if (unescapedFrom) {
+                    unescapedCells.push_back(
+                        {cells.size(), *unescapedFrom, unescaped.size() - *unescapedFrom});
+                    cells.emplace_back();
+                } else {
+                    cells.emplace_back(content, std::size_t(quote - content));
+                }
+                p = quote + 1;
                 break;
             }
-            while (pos < size && data[pos] == ' ') ++pos;
-            if (pos < size && data[pos] != ',' && !IsLineBreak(data[pos]))
-                return Fail(pos, cellStart, "text after the closing quote of a cell");
+            while (p < end && *p == ' ') ++p;
+            if (p < end && *p != ',' && !IsLineBreak(*p))
+                return Fail(offsetOf(p), offsetOf(cellStart),
+                            "text after the closing quote of a cell");
         } else {
-            std::size_t end = std::size_t(FindStop(data + pos, data + size) - data);
-            if (end < size && data[end] == '"')
-                return Fail(end, cellStart, "double quote inside a cell that is not quoted");
-            pos = end;
-            while (end > cellStart && data[end - 1] == ' ') --end;
-            spans.push_back({cellStart, cellStart, end - cellStart, -1});
+            const char* const stop = stops.Find(p);
+            if (stop < end && *stop == '"')
+                return Fail(offsetOf(stop), offsetOf(cellStart),
+                            "double quote inside a cell that is not quoted");
+            const char* cellEnd = stop;
+            while (cellEnd > cellStart && cellEnd[-1] == ' ') --cellEnd;
+            cells.emplace_back(cellStart, std::size_t(cellEnd - cellStart));
+            p = stop;
         }
 
-        if (pos >= size) break;
-        if (data[pos] == ',') {
-            ++pos;
-            continue;
-        }
+        if (p == end) break;
+        const char separator = *p++;
+        if (separator == ',') continue;
         // A line break ends the row.
-        if (data[pos] == '\r' && pos + 1 < size && data[pos + 1] == '\n') ++pos;
-        ++pos;
+        if (separator == '\r' && p < end && *p == '\n') ++p;
         break;
     }
+    pos = offsetOf(p);
+    // The unescaped text is complete only now: it may have moved while it grew.
+    for (const UnescapedCell& cell : unescapedCells)
+        cells[cell.cellIndex] = std::string_view(unescaped).substr(cell.offset, cell.length);
     return true;
 }
 

@@ -36,8 +36,9 @@ public:
     explicit CsvReader(std::string_view text);
 
     // Reads the next row into `cells` (replacing what was there, reusing its
-    // strings). Returns false at the end of the text or on an error; after an
-    // error Error() is set and every later call returns false.
+    // strings). Returns false, leaving `cells` empty, at the end of the text or
+    // on an error; after an error Error() is set and every later call returns
+    // false.
     bool ReadRow(std::vector<std::string>& cells);
 
     // The same, without copying: the views point into the text or, for cells
@@ -50,32 +51,31 @@ public:
     // opening quote). Computed on demand, so the fast path counts no lines.
     CsvPosition CellPosition(std::size_t cellIndex) const;
     CsvPosition RowPosition() const { return CellPosition(0); }
-    std::size_t CellCount() const { return spans.size(); }
+    std::size_t CellCount() const { return cellStarts.size(); }
 
     // Position of a byte offset in the text.
     CsvPosition PositionOf(std::size_t offset) const;
 
 private:
-    // One cell of the current row, which begins at `start` (its opening quote
-    // if quoted): text[offset, offset + length), or the unescaped
-    // scratch[scratchIndex] for a quoted cell with "" in it.
-    struct CellSpan {
-        std::size_t start;
+    // A cell of the current row with "" in it: its text without the doubled
+    // quotes is unescaped[offset, offset + length).
+    struct UnescapedCell {
+        std::size_t cellIndex;
         std::size_t offset;
         std::size_t length;
-        int scratchIndex;
     };
 
-    bool ParseRow();
-    std::string_view View(const CellSpan& span) const;
+    bool ParseRow(std::vector<std::string_view>& cells);
     bool Fail(std::size_t offset, std::size_t cellStart, std::string message);
     // Skips blank lines; false when only blank lines remain.
     bool SkipBlankLines();
 
     std::string_view text;
     std::size_t pos = 0;
-    std::vector<CellSpan> spans;
-    std::vector<std::string> scratch;
+    std::vector<std::size_t> cellStarts;  // offsets in the text, one per cell of the row
+    std::string unescaped;
+    std::vector<UnescapedCell> unescapedCells;
+    std::vector<std::string_view> rowViews;  // the row behind ReadRow with owned cells
     std::optional<CsvError> error;
 
     // Last answer of PositionOf, so that positions asked in text order cost

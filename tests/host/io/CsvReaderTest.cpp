@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "host/io/CsvReader.h"
 
 using host::CsvPosition;
@@ -69,6 +71,18 @@ TEST(CsvReader, BadDataNamesLineColumnAndCell) {
         {"\"a\" b,c", {1, 5}, "text after the closing quote of a cell", "\"a\" b", 0},
         // Columns count characters, not bytes.
         {"\xC3\xA9\xC3\xA9,x\"", {1, 5}, "double quote inside a cell that is not quoted", "x\"", 0},
+        // Found by the sixteen-byte scan: past a first sixteen, and in a row
+        // whose first cells were read from one sixteen.
+        {"abcdefghijklmnopqrstuvwxyz0123456789\"z,1",
+         {1, 37},
+         "double quote inside a cell that is not quoted",
+         "abcdefghijklmnopqrstuvwxyz0123456789\"z",
+         0},
+        {"1,2,3,4,5,6,7,8,9,10\n1,2,3,4,5\"",
+         {2, 10},
+         "double quote inside a cell that is not quoted",
+         "5\"",
+         1},
     };
     for (const auto& c : cases) {
         std::optional<host::CsvError> error;
@@ -116,4 +130,55 @@ TEST(CsvReader, ReusesTheCallersCells) {
     EXPECT_EQ(cells, (std::vector<std::string>{"a", "b", "c"}));
     ASSERT_TRUE(reader.ReadRow(cells));
     EXPECT_EQ(cells, (std::vector<std::string>{"d"}));
+}
+
+// Rows long enough for the reader's sixteen-byte scanning, which the short
+// cases above hardly reach: every kind of cell at many lengths, built
+// together with the cells they must read back as.
+TEST(CsvReader, LongMixedRowsReadBackAsBuilt) {
+    std::mt19937 random(2024);
+    const auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    const auto spaces = [&] { return std::string(std::size_t(pick(3)), ' '); };
+    const char* const rowEnds[] = {"\n", "\r", "\r\n"};
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        Rows expected;
+        const int rowCount = 1 + pick(5);
+        for (int r = 0; r < rowCount; ++r) {
+            if (pick(4) == 0) text += pick(2) == 0 ? "\n" : "   \n";
+            std::vector<std::string> row;
+            bool onlyAnUnquotedCell = true;
+            const int cellCount = 1 + pick(12);
+            for (int c = 0; c < cellCount; ++c) {
+                if (c > 0) text += ',';
+                text += spaces();
+                std::string cell;
+                const int length = pick(3) == 0 ? pick(45) : pick(4);
+                if (pick(3) == 0) {
+                    onlyAnUnquotedCell = false;
+                    text += '"';
+                    for (int i = 0; i < length; ++i) {
+                        const char ch = "ab ,\"\n\r"[pick(7)];
+                        cell += ch;
+                        text += ch;
+                        if (ch == '"') text += '"';
+                    }
+                    text += '"';
+                } else {
+                    for (int i = 0; i < length; ++i) cell += "ab c"[pick(4)];
+                    text += cell;
+                    cell.erase(0, cell.find_first_not_of(' '));
+                    cell.erase(cell.find_last_not_of(' ') + 1);
+                }
+                text += spaces();
+                row.push_back(cell);
+            }
+            // A row of one unquoted cell that is empty or spaces is a blank line.
+            if (!(onlyAnUnquotedCell && row.size() == 1 && row[0].empty())) expected.push_back(row);
+            if (r + 1 < rowCount || pick(2) == 0) text += rowEnds[pick(3)];
+        }
+        std::optional<host::CsvError> error;
+        ASSERT_EQ(ReadAll(text, &error), expected) << text;
+        ASSERT_FALSE(error) << text;
+    }
 }
