@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "content/CellConversion.h"
 #include "content/Entry.h"
 
 namespace content {
@@ -26,5 +27,26 @@ public:
 private:
     mutable QuestionEntry* question = nullptr;
 };
+
+// In the header, so that the loader, which calls it for every cell, inlines it.
+inline bool AnswerMCEntry::AssignColumn(int columnIndex, std::string_view value) {
+    switch (columnIndex) {
+        case 0:
+        case 1: {
+            const auto id = ParseIntegerCell(value);
+            if (!id) return false;
+            (columnIndex == 0 ? AnswerID : QuestionID) = *id;
+            return true;
+        }
+        case 2:
+            Answer.emplace(value);
+            return true;
+        case 3:
+            IsCorrect = ParseIsCorrectCell(value);
+            return true;
+        default:
+            return true;
+    }
+}
 
 }  // namespace content

@@ -2,40 +2,11 @@
 
 #include <algorithm>
 
-#include "content/CellConversion.h"
 #include "content/DatabaseManager.h"
 #include "content/QuestionEntry.h"
 #include "content/ThemeEntry.h"
 
 namespace content {
-
-bool ChapterEntry::AssignColumn(int columnIndex, std::string_view value) {
-    switch (columnIndex) {
-        case 0: {
-            const auto id = ParseIntegerCell(value);
-            if (!id) return false;
-            ChapterID = *id;
-            return true;
-        }
-        case 1:
-            Name.emplace(value);
-            return true;
-        case 2: {
-            const auto id = ParseIntegerCell(value);
-            if (!id) return false;
-            ThemeID = *id;
-            return true;
-        }
-        case 3: {
-            const auto order = ParseIntegerCell(value);
-            if (!order) return false;
-            Order = *order;
-            return true;
-        }
-        default:
-            return true;
-    }
-}
 
 ThemeEntry* ChapterEntry::GetTheme() const {
     if (theme != nullptr || DatabaseManager == nullptr) return theme;

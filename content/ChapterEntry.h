@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "content/CellConversion.h"
 #include "content/Entry.h"
 
 namespace content {
@@ -39,5 +40,34 @@ private:
     mutable ThemeEntry* theme = nullptr;
     mutable SharedList<QuestionEntry> questions;
 };
+
+// In the header, so that the loader, which calls it for every cell, inlines it.
+inline bool ChapterEntry::AssignColumn(int columnIndex, std::string_view value) {
+    switch (columnIndex) {
+        case 0: {
+            const auto id = ParseIntegerCell(value);
+            if (!id) return false;
+            ChapterID = *id;
+            return true;
+        }
+        case 1:
+            Name.emplace(value);
+            return true;
+        case 2: {
+            const auto id = ParseIntegerCell(value);
+            if (!id) return false;
+            ThemeID = *id;
+            return true;
+        }
+        case 3: {
+            const auto order = ParseIntegerCell(value);
+            if (!order) return false;
+            Order = *order;
+            return true;
+        }
+        default:
+            return true;
+    }
+}
 
 }  // namespace content

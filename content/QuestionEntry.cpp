@@ -2,51 +2,10 @@
 
 #include "content/AnswerMCEntry.h"
 #include "content/AnswerOpenEntry.h"
-#include "content/CellConversion.h"
 #include "content/ChapterEntry.h"
 #include "content/DatabaseManager.h"
 
 namespace content {
-
-bool QuestionEntry::AssignColumn(int columnIndex, std::string_view value) {
-    const auto assignInt = [value](int& field) {
-        const auto parsed = ParseIntegerCell(value);
-        if (!parsed) return false;
-        field = *parsed;
-        return true;
-    };
-    switch (columnIndex) {
-        case 0:
-            return assignInt(QuestionID);
-        case 1:
-            return assignInt(ChapterID);
-        case 2:
-            QuestionTypeString.emplace(value);
-            return true;
-        case 3:
-            Question.emplace(value);
-            return true;
-        case 4:
-            ArticleTitle.emplace(value);
-            return true;
-        case 5:
-            ArticleText.emplace(value);
-            return true;
-        case 6:
-            ArticleSource.emplace(value);
-            return true;
-        case 7:
-            ImagePath.emplace(value);
-            return true;
-        case 8:
-            return assignInt(Order);
-        case 9:
-            AnswerTypeString.emplace(value);
-            return true;
-        default:
-            return true;
-    }
-}
 
 QuestionType QuestionEntry::GetQuestionType() const {
     if (questionType != QuestionType::None) return questionType;

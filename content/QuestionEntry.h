@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/AnswerType.h"
+#include "content/CellConversion.h"
 #include "content/Entry.h"
 #include "content/QuestionType.h"
 
@@ -66,5 +67,46 @@ private:
     mutable SharedList<AnswerMCEntry> unmatchedMCAnswers;
     mutable SharedList<AnswerOpenEntry> unmatchedOpenAnswers;
 };
+
+// In the header, so that the loader, which calls it for every cell, inlines it.
+inline bool QuestionEntry::AssignColumn(int columnIndex, std::string_view value) {
+    const auto assignInt = [value](int& field) {
+        const auto parsed = ParseIntegerCell(value);
+        if (!parsed) return false;
+        field = *parsed;
+        return true;
+    };
+    switch (columnIndex) {
+        case 0:
+            return assignInt(QuestionID);
+        case 1:
+            return assignInt(ChapterID);
+        case 2:
+            QuestionTypeString.emplace(value);
+            return true;
+        case 3:
+            Question.emplace(value);
+            return true;
+        case 4:
+            ArticleTitle.emplace(value);
+            return true;
+        case 5:
+            ArticleText.emplace(value);
+            return true;
+        case 6:
+            ArticleSource.emplace(value);
+            return true;
+        case 7:
+            ImagePath.emplace(value);
+            return true;
+        case 8:
+            return assignInt(Order);
+        case 9:
+            AnswerTypeString.emplace(value);
+            return true;
+        default:
+            return true;
+    }
+}
 
 }  // namespace content

@@ -1,35 +1,9 @@
 #include "content/ThemeEntry.h"
 
-#include "content/CellConversion.h"
 #include "content/ChapterEntry.h"
 #include "content/DatabaseManager.h"
 
 namespace content {
-
-bool ThemeEntry::AssignColumn(int columnIndex, std::string_view value) {
-    switch (columnIndex) {
-        case 0: {
-            const auto id = ParseIntegerCell(value);
-            if (!id) return false;
-            ThemeID = *id;
-            return true;
-        }
-        case 1:
-            Name.emplace(value);
-            return true;
-        case 2:
-            ColorString.emplace(value);
-            return true;
-        case 3: {
-            const auto order = ParseIntegerCell(value);
-            if (!order) return false;
-            Order = *order;
-            return true;
-        }
-        default:
-            return true;
-    }
-}
 
 SharedList<ChapterEntry> ThemeEntry::GetChapters() const {
     if (chapters) return chapters;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "content/CellConversion.h"
 #include "content/Entry.h"
 #include "host/core/Color.h"
 
@@ -31,5 +32,31 @@ private:
     mutable host::Color color = host::Color::Clear();
     mutable SharedList<ChapterEntry> chapters;
 };
+
+// In the header, so that the loader, which calls it for every cell, inlines it.
+inline bool ThemeEntry::AssignColumn(int columnIndex, std::string_view value) {
+    switch (columnIndex) {
+        case 0: {
+            const auto id = ParseIntegerCell(value);
+            if (!id) return false;
+            ThemeID = *id;
+            return true;
+        }
+        case 1:
+            Name.emplace(value);
+            return true;
+        case 2:
+            ColorString.emplace(value);
+            return true;
+        case 3: {
+            const auto order = ParseIntegerCell(value);
+            if (!order) return false;
+            Order = *order;
+            return true;
+        }
+        default:
+            return true;
+    }
+}
 
 }  // namespace content
