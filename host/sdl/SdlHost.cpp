@@ -9,6 +9,7 @@
 #include "host/core/Log.h"
 #include "host/gui/Canvas.h"
 #include "host/gui/GuiSystem.h"
+#include "host/gui/InputField.h"
 #include "host/scene/FrameClock.h"
 #include "host/scene/Scene.h"
 
@@ -149,13 +150,23 @@ void SdlHost::ApplyScreen() {
 }
 
 void SdlHost::UpdateTextInput() {
-    const bool wanted = scene != nullptr && GuiSystem::Of(*scene).HasTextFocus();
+    InputField* field = scene != nullptr ? GuiSystem::Of(*scene).FocusedField() : nullptr;
+    const bool wanted = field != nullptr;
     if (wanted == textInputActive) return;
     textInputActive = wanted;
-    if (wanted)
-        SDL_StartTextInput();
-    else
+    if (!wanted) {
         SDL_StopTextInput();
+        return;
+    }
+    // An input method shows its candidates next to this rectangle (window
+    // points, y down); a phone may pan the view to keep it above its keyboard.
+    const ScreenMetrics screen = Screen();
+    const Rect r = field->Transform().WorldRect();
+    const float sx = screen.points.x / screen.pixels.x, sy = screen.points.y / screen.pixels.y;
+    SDL_Rect area{int(r.x * sx), int((screen.pixels.y - r.y - r.height) * sy), int(r.width * sx),
+                  int(r.height * sy)};
+    SDL_SetTextInputRect(&area);
+    SDL_StartTextInput();
 }
 
 void SdlHost::HandleEvent(const SDL_Event& event) {
