@@ -32,12 +32,9 @@ private:
 inline bool AnswerMCEntry::AssignColumn(int columnIndex, std::string_view value) {
     switch (columnIndex) {
         case 0:
-        case 1: {
-            const auto id = ParseIntegerCell(value);
-            if (!id) return false;
-            (columnIndex == 0 ? AnswerID : QuestionID) = *id;
-            return true;
-        }
+            return AssignIntegerCell(AnswerID, value);
+        case 1:
+            return AssignIntegerCell(QuestionID, value);
         case 2:
             Answer.emplace(value);
             return true;

@@ -18,9 +18,7 @@ TableError CSVParser::CellError(const host::CsvReader& reader, std::size_t cellI
 }
 
 bool CSVParser::AssignMember(int& member, std::string_view cell) {
-    const auto value = ParseIntegerCell(cell);
-    if (value) member = *value;
-    return value.has_value();
+    return AssignIntegerCell(member, cell);
 }
 
 bool CSVParser::AssignMember(bool& member, std::string_view cell) {

@@ -70,17 +70,11 @@ private:
 
 // In the header, so that the loader, which calls it for every cell, inlines it.
 inline bool QuestionEntry::AssignColumn(int columnIndex, std::string_view value) {
-    const auto assignInt = [value](int& field) {
-        const auto parsed = ParseIntegerCell(value);
-        if (!parsed) return false;
-        field = *parsed;
-        return true;
-    };
     switch (columnIndex) {
         case 0:
-            return assignInt(QuestionID);
+            return AssignIntegerCell(QuestionID, value);
         case 1:
-            return assignInt(ChapterID);
+            return AssignIntegerCell(ChapterID, value);
         case 2:
             QuestionTypeString.emplace(value);
             return true;
@@ -100,7 +94,7 @@ inline bool QuestionEntry::AssignColumn(int columnIndex, std::string_view value)
             ImagePath.emplace(value);
             return true;
         case 8:
-            return assignInt(Order);
+            return AssignIntegerCell(Order, value);
         case 9:
             AnswerTypeString.emplace(value);
             return true;

@@ -36,24 +36,16 @@ private:
 // In the header, so that the loader, which calls it for every cell, inlines it.
 inline bool ThemeEntry::AssignColumn(int columnIndex, std::string_view value) {
     switch (columnIndex) {
-        case 0: {
-            const auto id = ParseIntegerCell(value);
-            if (!id) return false;
-            ThemeID = *id;
-            return true;
-        }
+        case 0:
+            return AssignIntegerCell(ThemeID, value);
         case 1:
             Name.emplace(value);
             return true;
         case 2:
             ColorString.emplace(value);
             return true;
-        case 3: {
-            const auto order = ParseIntegerCell(value);
-            if (!order) return false;
-            Order = *order;
-            return true;
-        }
+        case 3:
+            return AssignIntegerCell(Order, value);
         default:
             return true;
     }
