@@ -14,7 +14,16 @@ namespace host::sdl {
 
 namespace {
 
-const char* const DEJAVU_FOLDER = "/usr/share/fonts/truetype/dejavu";
+// Where the regular face may live: Debian's fonts-dejavu-core first, then
+// other systems' folders, then a phone's own sans-serif face.
+const char* const REGULAR_CANDIDATES[] = {
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    "/usr/share/fonts/TTF/DejaVuSans.ttf",
+    "/usr/share/fonts/dejavu/DejaVuSans.ttf",
+    "/usr/local/share/fonts/DejaVuSans.ttf",
+    "/system/fonts/Roboto-Regular.ttf",
+    "/system/fonts/DroidSans.ttf",
+};
 
 std::optional<std::filesystem::path> Existing(const std::filesystem::path& path) {
     std::error_code error;
@@ -38,7 +47,10 @@ int StyleIndex(FontStyle style) {
 }  // namespace
 
 FontFiles FontFiles::DejaVuSans() {
-    return Beside(std::filesystem::path(DEJAVU_FOLDER) / "DejaVuSans.ttf");
+    for (const char* candidate : REGULAR_CANDIDATES)
+        if (Existing(candidate)) return Beside(candidate);
+    // Opening it fails with a logged error naming the expected file.
+    return Beside(REGULAR_CANDIDATES[0]);
 }
 
 FontFiles FontFiles::Beside(const std::filesystem::path& regular) {

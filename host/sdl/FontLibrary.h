@@ -22,7 +22,8 @@ struct FontFiles {
     std::optional<std::filesystem::path> italic;
     std::optional<std::filesystem::path> boldItalic;
 
-    // DejaVu Sans from fonts-dejavu-core.
+    // DejaVu Sans from fonts-dejavu-core (or from another system's font
+    // folder; on a phone its own sans-serif face).
     static FontFiles DejaVuSans();
     // A family for one regular file: "<stem>-Bold", "<stem>-Oblique" or
     // "<stem>-Italic", "<stem>-BoldOblique" or "<stem>-BoldItalic" beside it

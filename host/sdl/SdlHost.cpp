@@ -181,8 +181,13 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
                 scene->MarkChanged();
             }
             return;
-        case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
+            // Every texture is gone (a phone app sent to the background).
+            renderer->Textures().Clear();
+            renderer->Texts().Clear();
+            if (scene != nullptr) scene->MarkChanged();
+            return;
+        case SDL_RENDER_TARGETS_RESET:
             if (scene != nullptr) scene->MarkChanged();
             return;
         default:

@@ -67,6 +67,12 @@ TextCache::Run TextCache::Rasterize(const std::string& utf8, int pixelSize, Font
     return run;
 }
 
+void TextCache::Clear() {
+    for (auto& [key, entry] : entries)
+        if (entry.run.texture != nullptr) SDL_DestroyTexture(entry.run.texture);
+    entries.clear();
+}
+
 void TextCache::EndFrame() {
     ++frame;
     std::erase_if(entries, [this](auto& item) {

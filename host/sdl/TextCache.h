@@ -44,6 +44,8 @@ public:
     const Run& Get(std::string_view utf8, float pixelSize, FontStyle style, Color color);
     // Call once per drawn frame: frees runs unused for KEEP_FRAMES frames.
     void EndFrame();
+    // Frees every run (the renderer lost its textures).
+    void Clear();
 
     std::size_t RasterizeCount() const { return rasterized; }
     std::size_t Size() const { return entries.size(); }

@@ -81,6 +81,12 @@ std::optional<Color> TextureCache::UniformColor(const std::shared_ptr<const Text
     return result;
 }
 
+void TextureCache::Clear() {
+    for (auto& [key, entry] : entries)
+        if (entry.uploaded != nullptr) SDL_DestroyTexture(entry.uploaded);
+    entries.clear();
+}
+
 void TextureCache::Sweep() {
     std::erase_if(entries, [](auto& item) {
         if (!item.second.source.expired()) return false;

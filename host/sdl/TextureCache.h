@@ -37,6 +37,9 @@ public:
                                       int width, int height);
     // Frees the uploads of textures that no longer exist.
     void Sweep();
+    // Frees every upload (the renderer lost its textures); they are made
+    // again as they are drawn.
+    void Clear();
 
     std::size_t UploadCount() const { return uploads; }
     std::size_t Size() const { return entries.size(); }

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "SdlFixture.h"
@@ -83,6 +84,34 @@ TEST_F(CacheTest, PicturesAreUploadedOnceAndFreedWithTheirTexture) {
     sprite.reset();
     host->RunFrames(70);  // past a sweep
     EXPECT_EQ(textures.Size(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+struct DeviceResetTest : SdlFixture {};
+
+TEST_F(DeviceResetTest, LostTexturesAreMadeAgainAndTheFrameStillShows) {
+    auto sprite = host::Sprite::FromTexture(host::Texture::Solid(8, 8, {0, 0, 1, 1}));
+    ColorBox("Picture", nullptr, {10, 10}, {40, 40}, Color::White()).SetSprite(sprite);
+    host::Object& box = Box("Label", nullptr, {60, 60}, {130, 60});
+    box.AddComponent<host::Label>().SetText("Na een pauze");
+    host->RunFrame(host::Scene::FIXED_STEP);
+    const std::size_t rasterised = host->Renderer().Texts().RasterizeCount();
+
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_DEVICE_RESET;
+    host->HandleEvent(reset);
+    EXPECT_EQ(host->Renderer().Textures().Size(), 0u);
+    EXPECT_EQ(host->Renderer().Texts().Size(), 0u);
+    EXPECT_TRUE(scene.NeedsAnotherFrame());
+
+    const auto frame = Frame();
+    EXPECT_EQ(PixelAt(*frame, 30, 170), (Rgb{0, 0, 255}));
+    EXPECT_GT(DarkPixels(*frame, 60, 80, 190, 140), 20);
+    EXPECT_EQ(host->Renderer().Textures().UploadCount(), 2u);
+    EXPECT_EQ(host->Renderer().Texts().RasterizeCount(), rasterised + 1);
 }
 
 }  // namespace
