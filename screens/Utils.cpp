@@ -1,0 +1,48 @@
+#include "screens/Utils.h"
+
+namespace screens {
+
+namespace {
+
+constexpr char DIRECTORY_SEPARATOR = '/';
+constexpr char ALT_DIRECTORY_SEPARATOR = '/';
+constexpr char PATH_SEPARATOR = ':';
+constexpr char VOLUME_SEPARATOR = '/';
+
+void TrimLeading(std::string_view& text, char c) {
+    while (!text.empty() && text.front() == c) text.remove_prefix(1);
+}
+
+// The text before the separator run that precedes the file name, with
+// every inner run of separators collapsed to one.
+std::string DirectoryPart(std::string_view path, std::size_t lastSeparator) {
+    std::string_view folder = path.substr(0, lastSeparator);
+    while (!folder.empty() && folder.back() == DIRECTORY_SEPARATOR) folder.remove_suffix(1);
+    std::string collapsed;
+    collapsed.reserve(folder.size());
+    for (const char c : folder)
+        if (c != DIRECTORY_SEPARATOR || collapsed.empty() || collapsed.back() != c) collapsed += c;
+    return collapsed;
+}
+
+}  // namespace
+
+std::string Utils::SanitizeResourcePath(std::string_view path) {
+    TrimLeading(path, DIRECTORY_SEPARATOR);
+    TrimLeading(path, ALT_DIRECTORY_SEPARATOR);
+    TrimLeading(path, PATH_SEPARATOR);
+    TrimLeading(path, VOLUME_SEPARATOR);
+
+    const std::size_t lastSeparator = path.rfind(DIRECTORY_SEPARATOR);
+    std::string folder;
+    std::string_view fileName = path;
+    if (lastSeparator != std::string_view::npos) {
+        folder = DirectoryPart(path, lastSeparator);
+        fileName = path.substr(lastSeparator + 1);
+    }
+    if (const std::size_t dot = fileName.rfind('.'); dot != std::string_view::npos)
+        fileName = fileName.substr(0, dot);
+    return folder + "\\" + std::string(fileName);
+}
+
+}  // namespace screens

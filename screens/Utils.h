@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace screens {
+
+struct Utils {
+    // Turns a picture path from the question table into a resource key: the
+    // leading "/", ":" and "/" runs are cut (in that order), then the folder
+    // part, one backslash and the file name without its extension are
+    // joined. "/:/Pictures/kaart.png" gives "Pictures\kaart"; "a/b/c.png"
+    // gives "a/b\c" (only the last separator becomes a backslash); a path
+    // without a folder gives a key that starts with the backslash.
+    static std::string SanitizeResourcePath(std::string_view path);
+};
+
+}  // namespace screens
