@@ -11,12 +11,17 @@ constexpr std::string_view EDITIONS[] = {"norda", "talma-one", "talma-two"};
 
 std::string Usage() {
     return "usage: quiz-app [--edition norda|talma-one|talma-two | --resources DIR]\n"
-           "                [--data-dir DIR] [--seed N] [--check]\n"
-           "  --edition     one of the shipped editions (default norda)\n"
-           "  --resources   a resources folder in the same layout\n"
-           "  --data-dir    where the pupil's name and results are kept\n"
-           "  --seed        repeatable question draws\n"
-           "  --check       check the content for authors and exit (1 on errors)\n";
+           "                [--data-dir DIR] [--seed N] [--headless] [--script FILE|-]\n"
+           "                [--screenshot-dir DIR] [--check] [--summary]\n"
+           "  --edition         one of the shipped editions (default norda)\n"
+           "  --resources       a resources folder in the same layout\n"
+           "  --data-dir        where the pupil's name and results are kept\n"
+           "  --seed            repeatable question draws\n"
+           "  --headless        run without a display, on a virtual clock\n"
+           "  --script          run driver commands from FILE (- for standard input)\n"
+           "  --screenshot-dir  folder for the script's screenshots\n"
+           "  --check           check the content for authors and exit (1 on errors)\n"
+           "  --summary         print what the edition loaded and exit\n";
 }
 
 std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error) {
@@ -69,6 +74,24 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
                 return std::nullopt;
             }
             options.seed = seed;
+        } else if (arg == "--headless") {
+            if (!flag()) return std::nullopt;
+            options.headless = true;
+        } else if (arg == "--script") {
+            const auto file = value();
+            if (!file) return std::nullopt;
+            if (file->empty()) {
+                error = "--script needs a file name or -";
+                return std::nullopt;
+            }
+            options.script = std::string(*file);
+        } else if (arg == "--screenshot-dir") {
+            const auto dir = value();
+            if (!dir) return std::nullopt;
+            options.screenshotDir = std::filesystem::path(std::string(*dir));
+        } else if (arg == "--summary") {
+            if (!flag()) return std::nullopt;
+            options.summary = true;
         } else if (arg == "--check") {
             if (!flag()) return std::nullopt;
             options.check = true;

@@ -14,7 +14,11 @@ struct Options {
     std::optional<std::filesystem::path> resources;  // any folder in the resources layout
     std::optional<std::filesystem::path> dataDir;    // where stored results go
     std::optional<std::uint64_t> seed;
-    bool check = false;  // run the content check instead of the app
+    bool headless = false;              // no window: an off-screen surface on a virtual clock
+    std::optional<std::string> script;  // driver script file, "-" for stdin
+    std::optional<std::filesystem::path> screenshotDir;  // relative screenshot files go here
+    bool check = false;                                  // run the content check instead of the app
+    bool summary = false;  // print what the edition loaded instead of running the app
     bool help = false;
 };
 

@@ -1,11 +1,15 @@
-// quiz-app: loads an edition's content. Until the screens exist it prints a
-// summary of what it loaded; --check runs the content check for authors.
+// quiz-app: the practice-test app of one edition, in a window, headless or
+// driven by a script; --check runs the content check for authors and
+// --summary prints what the edition loaded.
 #include <cctype>
 #include <iostream>
 #include <memory>
+#include <optional>
 
+#include "app/AppRunner.h"
 #include "app/ContentSummary.h"
 #include "app/EditionResources.h"
+#include "app/EditionStore.h"
 #include "app/Options.h"
 #include "content/ApplicationProfile.h"
 #include "content/ApplicationSettings.h"
@@ -18,12 +22,26 @@
 
 namespace {
 
+void PrintRecords(const std::vector<host::LogRecord>& records) {
+    for (const host::LogRecord& record : records)
+        std::cerr << host::Log::Prefix(record.level) << record.message << "\n";
+}
+
 // Startup failures end the run with the logged reason on stderr.
 int CannotStart(const host::LogCapture& log, const char* what) {
-    for (const host::LogRecord& record : log.Records())
-        std::cerr << host::Log::Prefix(record.level) << record.message << "\n";
+    PrintRecords(log.Records());
     std::cerr << "quiz-app: cannot start: " << what << "\n";
     return 1;
+}
+
+void WarnOnOtherEdition(const app::Options& options, content::AppName named) {
+    if (!options.editionGiven) return;
+    std::string expected = options.edition;
+    for (char& c : expected) c = c == '-' ? '_' : char(std::toupper(c));
+    if (expected != content::ToString(named))
+        host::Log::Warning("--edition " + options.edition + ", but the settings at " +
+                           std::string(content::ApplicationSettings::PATH) + " name " +
+                           std::string(content::ToString(named)) + ".");
 }
 
 }  // namespace
@@ -52,24 +70,27 @@ int main(int argc, char** argv) {
     if (options->check)
         return tools::PrintContentReport(tools::CheckContent(*resources), *root, std::cout);
 
-    host::LogCapture log;
-    const content::ApplicationSettings* settings = content::ApplicationSettings::Instance();
-    if (settings == nullptr) return CannotStart(log, "the edition's settings are missing");
-    if (options->editionGiven) {
-        std::string expected = options->edition;
-        for (char& c : expected) c = c == '-' ? '_' : char(std::toupper(c));
-        if (expected != content::ToString(settings->appName))
-            host::Log::Warning("--edition " + options->edition + ", but the settings at " +
-                               std::string(content::ApplicationSettings::PATH) + " name " +
-                               std::string(content::ToString(settings->appName)) + ".");
-    }
-    const auto profile = content::ApplicationProfile::Get(settings->appName);
-    if (!profile) return CannotStart(log, "the edition's profile is missing");
-
+    // The content database lives for the whole run.
     content::DatabaseManager database;
-    database.databaseSettings = content::DatabaseSettings::Load(*resources);
-    database.Awake();
+    content::AppName edition{};
+    {
+        host::LogCapture log;
+        const content::ApplicationSettings* settings = content::ApplicationSettings::Instance();
+        if (settings == nullptr) return CannotStart(log, "the edition's settings are missing");
+        edition = settings->appName;
+        WarnOnOtherEdition(*options, edition);
+        const auto profile = content::ApplicationProfile::Get(edition);
+        if (!profile) return CannotStart(log, "the edition's profile is missing");
 
-    app::PrintContentSummary(std::cout, *root, *profile, database, log.Records());
-    return 0;
+        database.databaseSettings = content::DatabaseSettings::Load(*resources);
+        database.Awake();
+        if (options->summary) {
+            app::PrintContentSummary(std::cout, *root, *profile, database, log.Records());
+            return 0;
+        }
+        // What went wrong while loading is shown; the app runs on what loaded.
+        PrintRecords(log.Records());
+    }
+    app::InstallPreferenceStore(edition, options->dataDir);
+    return app::RunApp(*options, database, std::cout);
 }

@@ -1,0 +1,54 @@
+#include "app/AppRunner.h"
+
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+
+#include "app/Display.h"
+#include "app/MainScene.h"
+#include "app/Style.h"
+#include "host/core/Log.h"
+#include "host/io/PreferenceStore.h"
+#include "host/scene/Scene.h"
+#include "host/sdl/SceneRunner.h"
+
+namespace app {
+
+int RunApp(const Options& options, const content::DatabaseManager& database, std::ostream& out) {
+    if (!options.headless) {
+        if (const auto reason = MissingDisplayReason()) {
+            std::cerr << "quiz-app: cannot open a window: " << *reason
+                      << "; run with --headless to use the app without one.\n";
+            return 1;
+        }
+    }
+    host::sdl::RunOptions run;
+    run.host.title = "Quiz";
+    run.host.width = int(style::REFERENCE_WIDTH);
+    run.host.height = int(style::REFERENCE_HEIGHT);
+    run.host.referenceWidth = style::REFERENCE_WIDTH;
+    run.host.referenceHeight = style::REFERENCE_HEIGHT;
+    run.host.headless = options.headless;
+    run.host.clearColor = style::BACKGROUND;
+    run.script = options.script;
+    if (options.screenshotDir) {
+        std::error_code ec;
+        std::filesystem::create_directories(*options.screenshotDir, ec);
+        if (ec)
+            host::Log::Error("Cannot make the screenshot folder " +
+                             options.screenshotDir->string() + ": " + ec.message());
+        run.screenshotFolder = *options.screenshotDir;
+    }
+    run.panelNames = [](host::Scene& scene) { return VisiblePanelNames(scene); };
+    run.preferences = &host::PreferenceStore::Current();
+
+    host::Scene scene;
+    BuildMainScene(scene, database);
+    // The app's first frame: every component starts (the login screen passes
+    // on when a name is stored) before the platform or a script takes over,
+    // so the first command already sees the first interactive screen.
+    scene.RunFrame();
+    return host::sdl::RunScene(scene, run, out);
+}
+
+}  // namespace app

@@ -1,0 +1,83 @@
+#include "app/ChapterScreen.h"
+
+#include "app/PanelSetup.h"
+#include "app/Style.h"
+#include "app/ThemeScreen.h"
+#include "host/gui/Outline.h"
+#include "screens/DynamicColorer.h"
+#include "screens/QuizItem.h"
+
+namespace app {
+
+namespace {
+
+constexpr float TITLE_TOP = 18;
+constexpr float DOTS_TOP = 76;
+constexpr float LIST_TOP = 108;
+constexpr float PRACTICE_AREA = 100;  // below the list
+
+void AddThemeColorer(host::Graphic& graphic) {
+    auto& colorer = graphic.GetObject().AddComponent<screens::DynamicColorer>();
+    colorer.colorName = screens::DynamicColorer::ColorName::ThemeColor;
+    colorer.graphic = &graphic;
+}
+
+screens::QuizLister& AddQuizTiles(UiBuilder& ui, host::Object& list) {
+    host::Object& tile = ui.Row(list, "QuizTile", style::TILE_HEIGHT);
+    ui.AddTile(tile, style::CARD);
+    auto& item = tile.AddComponent<screens::QuizItem>();
+    item.button = &tile.AddComponent<host::Button>();
+    item.outline = &tile.AddComponent<host::Outline>();
+    item.outline->SetEffectDistance({2, -2});
+
+    // The name comes first, so it is the first text a reader (or a dump) finds.
+    item.nameText = &ui.Label(tile, "Name", "", style::BODY_SIZE, style::INK,
+                              host::TextAnchor::MiddleLeft, true);
+    item.nameText->Transform().SetOffsetMin({40 + style::BADGE_SIZE, 0});
+    item.nameText->Transform().SetOffsetMax({-20, 0});
+    host::Object& badge = ui.Box(tile, "Badge", {style::BADGE_SIZE, style::BADGE_SIZE});
+    badge.Transform().SetAnchors({0, 0.5f}, {0, 0.5f});
+    badge.Transform().SetAnchoredPosition({20 + style::BADGE_SIZE / 2, 0});
+    item.image = &ui.AddShape(badge, ui.GetSprites().circle, style::ACCENT);
+    item.numberText = &ui.Label(badge, "Number", "", style::TILE_TEXT_SIZE, style::ACCENT_INK,
+                                host::TextAnchor::MiddleCenter, true);
+
+    tile.SetActive(false);
+    return list.AddComponent<screens::QuizLister>();
+}
+
+}  // namespace
+
+ChapterScreen BuildChapterScreen(UiBuilder& ui, host::Object& parent) {
+    ChapterScreen screen;
+    host::Object& holder = ui.Fill(parent, "Quizzes");
+    screen.controller = &holder.AddComponent<screens::QuizController>();
+
+    host::Object& object = ui.Fill(holder, "ChapterPanel");
+    auto& panel = object.AddComponent<screens::ChapterPanel>();
+    screen.panel = &panel;
+    panel.themeTitle =
+        &ui.AddText(ui.Band(object, "ThemeTitle", TITLE_TOP, 48, style::MARGIN), "",
+                    style::TITLE_SIZE, style::INK, host::TextAnchor::MiddleCenter, true);
+    AddThemeColorer(*panel.themeTitle);
+    panel.themeNavLister = &AddThemeDots(ui, object, DOTS_TOP);
+
+    host::Object& list =
+        ui.ScrollColumn(object, "QuizList", style::SPACING,
+                        {style::MARGIN, style::MARGIN, 8, style::MARGIN}, LIST_TOP, PRACTICE_AREA);
+    panel.lister = &AddQuizTiles(ui, list);
+
+    host::Object& practice =
+        ui.Band(object, "PracticeTestButton", 0, style::BUTTON_HEIGHT, style::MARGIN);
+    practice.Transform().SetAnchors({0, 0}, {1, 0});
+    practice.Transform().SetPivot({0.5f, 0});
+    practice.Transform().SetOffsetMin({style::MARGIN, 16});
+    practice.Transform().SetOffsetMax({-style::MARGIN, 16 + style::BUTTON_HEIGHT});
+    screen.practiceTestButton = &ui.AddButton(practice, "Oefentoets", style::ACCENT,
+                                              style::ACCENT_INK, style::BUTTON_TEXT_SIZE);
+    AddThemeColorer(*practice.GetComponent<host::Image>());
+    PreparePanel(object, panel);
+    return screen;
+}
+
+}  // namespace app

@@ -1,0 +1,31 @@
+#include "app/EditionStore.h"
+
+#include <memory>
+
+#include "host/core/Log.h"
+#include "host/io/PreferenceStore.h"
+
+namespace app {
+
+std::string StoreName(content::AppName edition) {
+    std::string name(content::ToString(edition));
+    for (char& c : name) c = c == '_' ? '-' : char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return name;
+}
+
+bool InstallPreferenceStore(content::AppName edition,
+                            const std::optional<std::filesystem::path>& dataDir) {
+    const auto folder = host::PreferenceStore::DataFolder(dataDir);
+    if (!folder) {
+        host::Log::Warning(
+            "No data folder (HOME and XDG_DATA_HOME are unset; use --data-dir): the name and "
+            "results are kept in memory only.");
+        host::PreferenceStore::SetCurrent(std::make_unique<host::PreferenceStore>());
+        return false;
+    }
+    host::PreferenceStore::SetCurrent(std::make_unique<host::PreferenceStore>(
+        host::PreferenceStore::FileFor(*folder, StoreName(edition))));
+    return true;
+}
+
+}  // namespace app

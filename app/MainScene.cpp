@@ -1,0 +1,141 @@
+#include "app/MainScene.h"
+
+#include "app/ChapterScreen.h"
+#include "app/ChoiceDialog.h"
+#include "app/Frame.h"
+#include "app/HeaderTitles.h"
+#include "app/LoginScreen.h"
+#include "app/PanelSetup.h"
+#include "app/Sprites.h"
+#include "app/Style.h"
+#include "app/ThemeScreen.h"
+#include "app/UiBuilder.h"
+#include "host/gui/Canvas.h"
+#include "host/gui/Image.h"
+#include "screens/AndroidBackButtonHook.h"
+#include "screens/PanelDependentButtonActivation.h"
+
+namespace app {
+
+namespace {
+
+// The back key leads from `panel` to `target` while `panel` is shown.
+void AddBackKey(screens::Panel& panel, screens::PanelsController& controller,
+                screens::Panel& target) {
+    auto& hook = panel.GetObject().AddComponent<screens::AndroidBackButtonHook>();
+    hook.controller = &controller;
+    hook.panel = &target;
+}
+
+// A footer button is switched off while its own screen is shown.
+void DisableOn(screens::PanelNavigationButton& button, screens::PanelsController& controller,
+               screens::Panel& panel) {
+    auto& activation = button.GetObject().AddComponent<screens::PanelDependentButtonActivation>();
+    activation.controller = &controller;
+    activation.panels = {&panel};
+    activation.inclusiveActivation = false;
+}
+
+}  // namespace
+
+MainScene BuildMainScene(host::Scene& scene, const content::DatabaseManager& database) {
+    // The sprites live as long as the images that share them.
+    const Sprites sprites = Sprites::Make();
+    UiBuilder ui(scene, sprites);
+    MainScene parts;
+
+    // Built inactive and woken as a whole once every reference is set.
+    host::Object& canvas = scene.CreateObject("Canvas");
+    canvas.SetActive(false);
+    canvas.AddComponent<host::Canvas>();
+    parts.canvas = &canvas;
+    parts.panels = &canvas.AddComponent<screens::PanelsController>();
+    ui.Fill(canvas, "Background").AddComponent<host::Image>().SetColor(style::BACKGROUND);
+
+    host::Object& body = BuildBody(ui, canvas);
+    const LoginScreen login = BuildLoginScreen(ui, body);
+    const ThemeScreen themes = BuildThemeScreen(ui, body);
+    const ChapterScreen chapters = BuildChapterScreen(ui, body);
+
+    host::Object& questionsHolder = ui.Fill(body, "Questions");
+    parts.questions = &questionsHolder.AddComponent<screens::QuestionController>();
+    host::Object& questionObject = ui.Fill(questionsHolder, "QuestionPanel");
+    parts.questionPanel = &questionObject.AddComponent<screens::Panel>();
+    PreparePanel(questionObject, *parts.questionPanel);
+
+    host::Object& resultObject = ui.Fill(body, "ResultPanel");
+    parts.resultPanel = &resultObject.AddComponent<screens::ResultPanel>();
+    PreparePanel(resultObject, *parts.resultPanel);
+
+    host::Object& overviewObject = ui.Fill(body, "ResultsOverviewPanel");
+    parts.resultsOverviewPanel = &overviewObject.AddComponent<screens::Panel>();
+    PreparePanel(overviewObject, *parts.resultsOverviewPanel);
+
+    parts.header = &BuildHeader(ui, canvas);
+    const Footer footer = BuildFooter(ui, canvas);
+    parts.dialog = &BuildChoiceDialog(ui, canvas);
+
+    parts.loginPanel = login.panel;
+    parts.login = login.controller;
+    parts.themes = themes.controller;
+    parts.themePanel = themes.panel;
+    parts.quizzes = chapters.controller;
+    parts.chapterPanel = chapters.panel;
+    parts.footer = footer.object;
+
+    // Wiring.
+    screens::PanelsController& panels = *parts.panels;
+    panels.panels = std::vector<host::Ref<screens::Panel>>{
+        login.panel,         themes.panel,      chapters.panel,
+        parts.questionPanel, parts.resultPanel, parts.resultsOverviewPanel};
+    panels.initialPanel = login.panel;
+
+    login.panel->footer = footer.object;
+    login.startButton->controller = &panels;
+    login.startButton->panel = themes.panel;
+
+    themes.controller->databaseManager = &database;
+    themes.controller->chaptersController = chapters.controller;
+    themes.controller->ThemesPanel = themes.panel;
+
+    chapters.controller->questionsController = parts.questions;
+    chapters.controller->resultPanel = parts.resultPanel;
+    chapters.practiceTestButton->AddPersistentClick(*chapters.controller,
+                                                    &screens::QuizController::StartThemeQuiz);
+
+    footer.themesButton->controller = &panels;
+    footer.themesButton->panel = themes.panel;
+    footer.resultsButton->controller = &panels;
+    footer.resultsButton->panel = parts.resultsOverviewPanel;
+    DisableOn(*footer.themesButton, panels, *themes.panel);
+    DisableOn(*footer.resultsButton, panels, *parts.resultsOverviewPanel);
+
+    AddBackKey(*chapters.panel, panels, *themes.panel);
+    AddBackKey(*parts.resultPanel, panels, *themes.panel);
+    AddBackKey(*parts.resultsOverviewPanel, panels, *themes.panel);
+    AddBackKey(*parts.questionPanel, panels, *chapters.panel);
+
+    auto& titles = canvas.AddComponent<HeaderTitles>();
+    titles.controller = &panels;
+    titles.header = parts.header;
+    titles.titles = {{login.panel, "Welkom"},
+                     {themes.panel, "Kies een thema"},
+                     {chapters.panel, "Kies een hoofdstuk"},
+                     {parts.questionPanel, "Oefenen"},
+                     {parts.resultPanel, "Je resultaat"},
+                     {parts.resultsOverviewPanel, "Al je resultaten"}};
+
+    canvas.SetActive(true);
+    return parts;
+}
+
+std::vector<std::string> VisiblePanelNames(host::Scene& scene) {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < scene.RootCount(); ++i)
+        for (const screens::Panel* panel :
+             scene.Root(i).GetComponentsInChildren<screens::Panel>(true))
+            if (panel->visible) names.push_back(panel->GetObject().Name());
+    return names;
+}
+
+}  // namespace app

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "host/core/Color.h"
+#include "host/core/Vector2.h"
+
+// The look of the app in one place: colours, sizes and type. Sizes are canvas
+// units on the 540 x 960 portrait reference canvas, which the platform layer
+// scales to the window.
+namespace app::style {
+
+inline constexpr float REFERENCE_WIDTH = 540;
+inline constexpr float REFERENCE_HEIGHT = 960;
+
+// Colours: a calm light background, white cards, dark ink with a contrast
+// ratio well above 7:1 on both.
+inline constexpr host::Color BACKGROUND{0.953f, 0.961f, 0.976f, 1};  // #F3F5F9
+inline constexpr host::Color CARD{1, 1, 1, 1};
+inline constexpr host::Color INK{0.110f, 0.133f, 0.180f, 1};        // #1C222E
+inline constexpr host::Color MUTED_INK{0.357f, 0.392f, 0.455f, 1};  // #5B6474
+inline constexpr host::Color ACCENT{0.082f, 0.396f, 0.753f, 1};     // #1565C0
+inline constexpr host::Color ACCENT_INK{1, 1, 1, 1};
+inline constexpr host::Color HEADER{0.106f, 0.161f, 0.271f, 1};  // #1B2945
+inline constexpr host::Color FOOTER{1, 1, 1, 1};
+inline constexpr host::Color DIVIDER{0.855f, 0.875f, 0.910f, 1};  // #DADFE8
+inline constexpr host::Color FIELD{0.980f, 0.984f, 0.992f, 1};
+inline constexpr host::Color DIM{0.05f, 0.07f, 0.12f, 0.55f};  // behind the dialog
+inline constexpr host::Color PLACEHOLDER{0.47f, 0.51f, 0.58f, 1};
+inline constexpr host::Color NEUTRAL_MARK{0.78f, 0.80f, 0.85f, 1};
+inline constexpr host::Color RIGHT_MARK{0.275f, 0.502f, 0.165f, 1};  // #46802A
+inline constexpr host::Color WRONG_MARK{0.80f, 0.10f, 0.10f, 1};
+
+// Frame of the screen.
+inline constexpr float HEADER_HEIGHT = 92;
+inline constexpr float FOOTER_HEIGHT = 96;
+inline constexpr float MARGIN = 24;   // left and right of the content
+inline constexpr float SPACING = 14;  // between tiles
+
+// Touch targets stay at 56 units or more (about 9 mm on a phone).
+inline constexpr float TILE_HEIGHT = 92;
+inline constexpr float BUTTON_HEIGHT = 68;
+inline constexpr float FIELD_HEIGHT = 72;
+inline constexpr float FOOTER_BUTTON_HEIGHT = 64;
+inline constexpr float ANSWER_HEIGHT = 76;
+inline constexpr float DOT_SIZE = 18;
+inline constexpr float BADGE_SIZE = 52;
+
+// Corners: texture pixels of the rounded-rectangle sprite at two texture
+// pixels per unit, so 14 units on the screen, sharp on dense displays.
+inline constexpr int CORNER_PIXELS = 28;
+inline constexpr float SPRITE_PIXELS_PER_UNIT = 2;
+
+// Type, in canvas units.
+inline constexpr float TITLE_SIZE = 34;
+inline constexpr float HEADER_SIZE = 30;
+inline constexpr float TILE_TEXT_SIZE = 26;
+inline constexpr float BODY_SIZE = 24;
+inline constexpr float SMALL_SIZE = 20;
+inline constexpr float BUTTON_TEXT_SIZE = 26;
+inline constexpr float SCORE_SIZE = 72;
+
+// Panels fade in and out.
+inline constexpr float PANEL_FADE_SECONDS = 0.2f;
+
+}  // namespace app::style

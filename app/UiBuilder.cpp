@@ -1,0 +1,127 @@
+#include "app/UiBuilder.h"
+
+#include "app/Style.h"
+#include "host/gui/ContentSizeFitter.h"
+#include "host/gui/LayoutElement.h"
+#include "host/gui/ScrollRect.h"
+
+namespace app {
+
+host::Object& UiBuilder::Fill(host::Object& parent, const std::string& name, float left, float top,
+                              float right, float bottom) {
+    host::Object& o = parent.CreateChild(name);
+    host::RectTransform& r = o.Transform();
+    r.SetAnchors({0, 0}, {1, 1});
+    r.SetOffsetMin({left, bottom});
+    r.SetOffsetMax({-right, -top});
+    return o;
+}
+
+host::Object& UiBuilder::Band(host::Object& parent, const std::string& name, float top,
+                              float height, float side) {
+    host::Object& o = parent.CreateChild(name);
+    host::RectTransform& r = o.Transform();
+    r.SetAnchors({0, 1}, {1, 1});
+    r.SetPivot({0.5f, 1});
+    r.SetOffsetMin({side, -top - height});
+    r.SetOffsetMax({-side, -top});
+    return o;
+}
+
+host::Object& UiBuilder::Box(host::Object& parent, const std::string& name, host::Vector2 size,
+                             host::Vector2 offset) {
+    host::Object& o = parent.CreateChild(name);
+    host::RectTransform& r = o.Transform();
+    r.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    r.SetSizeDelta(size);
+    r.SetAnchoredPosition(offset);
+    return o;
+}
+
+host::Object& UiBuilder::Row(host::Object& parent, const std::string& name, float height) {
+    host::Object& o = parent.CreateChild(name);
+    if (height >= 0) {
+        auto& element = o.AddComponent<host::LayoutElement>();
+        element.minHeight = height;
+        element.preferredHeight = height;
+    }
+    return o;
+}
+
+host::Text& UiBuilder::AddText(host::Object& object, const std::string& text, float size,
+                               host::Color color, host::TextAnchor alignment, bool bold) {
+    auto& label = object.AddComponent<host::Text>();
+    label.SetText(text);
+    label.SetFontSize(size);
+    label.SetColor(color);
+    label.SetAlignment(alignment);
+    label.SetStyle({bold, false});
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+host::Text& UiBuilder::Label(host::Object& object, const std::string& name, const std::string& text,
+                             float size, host::Color color, host::TextAnchor alignment, bool bold,
+                             float inset) {
+    return AddText(Fill(object, name, inset, 0, inset, 0), text, size, color, alignment, bold);
+}
+
+host::Image& UiBuilder::AddTile(host::Object& object, host::Color color) {
+    auto& image = object.AddComponent<host::Image>();
+    image.SetSprite(sprites.tile);
+    image.SetType(host::ImageType::Sliced);
+    image.SetColor(color);
+    return image;
+}
+
+host::Image& UiBuilder::AddShape(host::Object& object,
+                                 const std::shared_ptr<const host::Sprite>& sprite,
+                                 host::Color color) {
+    auto& image = object.AddComponent<host::Image>();
+    image.SetSprite(sprite);
+    image.SetColor(color);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+host::Button& UiBuilder::AddButton(host::Object& object, const std::string& text, host::Color fill,
+                                   host::Color ink, float textSize) {
+    AddTile(object, fill);
+    auto& button = object.AddComponent<host::Button>();
+    Label(object, "Label", text, textSize, ink, host::TextAnchor::MiddleCenter, true, 12);
+    return button;
+}
+
+host::VerticalLayoutGroup& UiBuilder::AddColumn(host::Object& object, float spacing,
+                                                host::Padding padding) {
+    auto& column = object.AddComponent<host::VerticalLayoutGroup>();
+    column.spacing = spacing;
+    column.padding = padding;
+    column.childControlWidth = true;
+    column.childControlHeight = true;
+    column.childForceExpandWidth = true;
+    column.childForceExpandHeight = false;
+    return column;
+}
+
+host::Object& UiBuilder::ScrollColumn(host::Object& parent, const std::string& name, float spacing,
+                                      host::Padding padding, float top, float bottom) {
+    host::Object& view = Fill(parent, name, 0, top, 0, bottom);
+    // An invisible graphic catches drags and the wheel between the rows.
+    auto& catcher = view.AddComponent<host::Image>();
+    catcher.SetColor(host::Color::Clear());
+    auto& scroll = view.AddComponent<host::ScrollRect>();
+    host::Object& content = view.CreateChild("Content");
+    host::RectTransform& r = content.Transform();
+    r.SetAnchors({0, 1}, {1, 1});
+    r.SetPivot({0.5f, 1});
+    r.SetOffsetMin({0, 0});
+    r.SetOffsetMax({0, 0});
+    AddColumn(content, spacing, padding);
+    content.AddComponent<host::ContentSizeFitter>().verticalFit =
+        host::ContentSizeFitter::Fit::PreferredSize;
+    scroll.content = &r;
+    return content;
+}
+
+}  // namespace app
