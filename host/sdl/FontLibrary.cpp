@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <system_error>
 
 #include "host/core/Log.h"
@@ -96,20 +95,10 @@ TTF_Font* FontLibrary::Get(float pixelSize, FontStyle style) {
     return font;
 }
 
-const std::vector<char>* FontLibrary::FileBytes(const std::filesystem::path& path) {
+const MappedFile* FontLibrary::FileBytes(const std::filesystem::path& path) {
     auto it = fileBytes.find(path);
-    if (it != fileBytes.end()) return it->second.get();
-    std::unique_ptr<std::vector<char>> bytes;
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (in) {
-        const std::streamoff size = in.tellg();
-        if (size > 0) {
-            bytes = std::make_unique<std::vector<char>>(std::size_t(size));
-            in.seekg(0);
-            if (!in.read(bytes->data(), size)) bytes.reset();
-        }
-    }
-    return fileBytes.emplace(path, std::move(bytes)).first->second.get();
+    if (it == fileBytes.end()) it = fileBytes.emplace(path, MappedFile::Open(path)).first;
+    return it->second.get();
 }
 
 TTF_Font* FontLibrary::Open(int size, FontStyle style) {
@@ -122,10 +111,10 @@ TTF_Font* FontLibrary::Open(int size, FontStyle style) {
         own = files.italic;
     const bool styleHasFile = own.has_value() || (!style.bold && !style.italic);
     const std::filesystem::path path = own.value_or(files.regular);
-    const std::vector<char>* bytes = FileBytes(path);
+    const MappedFile* bytes = FileBytes(path);
     TTF_Font* font = nullptr;
     if (bytes != nullptr)
-        font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1, size);
+        font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->Data(), int(bytes->Size())), 1, size);
     if (font == nullptr) {
         if (!reportedFailure)
             Log::Error("Could not open the font " + path.string() + ": " +

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/gui/FontMetrics.h"
+#include "host/sdl/MappedFile.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -56,12 +57,12 @@ public:
 
 private:
     TTF_Font* Open(int size, FontStyle style);
-    // The whole file, read once: every size of a face opens from memory
+    // The whole file, mapped once: every size of a face opens from memory
     // (FreeType reading through SDL's file calls seeks thousands of times).
-    const std::vector<char>* FileBytes(const std::filesystem::path& path);
+    const MappedFile* FileBytes(const std::filesystem::path& path);
 
     FontFiles files;
-    std::map<std::filesystem::path, std::unique_ptr<std::vector<char>>> fileBytes;
+    std::map<std::filesystem::path, std::unique_ptr<MappedFile>> fileBytes;
     std::map<std::pair<int, int>, TTF_Font*> opened;
     bool reportedFailure = false;
 };

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <png.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -232,14 +231,23 @@ std::shared_ptr<const Texture> SdlRenderer::Capture() {
         return Texture::Create(0, 0, {});
     }
     std::vector<std::uint8_t> pixels(std::size_t(width) * std::size_t(height) * 4);
-    if (SDL_RenderReadPixels(target, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) !=
+    // Read in the surface's own format (a plain copy; SDL's own conversion
+    // to RGBA is several times slower than this loop).
+    if (SDL_RenderReadPixels(target, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) !=
         0) {
         Log::Error(std::string("Could not read the frame's pixels: ") + SDL_GetError());
         return Texture::Create(0, 0, {});
     }
-    // A screen has no see-through parts; the software surface may leave
-    // alpha wherever blending put it.
-    for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    // A screen has no see-through parts, whatever alpha blending left in the
+    // surface.
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        Uint32 argb;
+        std::memcpy(&argb, &pixels[i], 4);
+        pixels[i] = std::uint8_t(argb >> 16);
+        pixels[i + 1] = std::uint8_t(argb >> 8);
+        pixels[i + 2] = std::uint8_t(argb);
+        pixels[i + 3] = 255;
+    }
     return Texture::Create(width, height, std::move(pixels));
 }
 
@@ -266,15 +274,20 @@ bool WritePngFile(std::FILE* out, const Texture& pixels, std::string& error) {
         return false;
     }
     png_init_io(png, out);
-    // Screenshots are flat UI colours: run-length deflate after one cheap
-    // filter loses little size and saves most of the time.
+    // Screenshots are flat UI colours: the fastest deflate level without row
+    // filters packs them best and quickest (measured on the demo screen), and
+    // a picture without see-through pixels drops its alpha channel.
+    bool opaque = true;
+    const std::vector<std::uint8_t>& rgba = pixels.Pixels();
+    for (std::size_t i = 3; i < rgba.size() && opaque; i += 4) opaque = rgba[i] == 255;
     png_set_compression_level(png, 1);
-    png_set_compression_strategy(png, Z_RLE);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_compression_buffer_size(png, 1 << 20);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_IHDR(png, info, png_uint_32(pixels.Width()), png_uint_32(pixels.Height()), 8,
-                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
-                 PNG_FILTER_TYPE_BASE);
+                 opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
     png_write_info(png, info);
+    if (opaque) png_set_filler(png, 0, PNG_FILLER_AFTER);
     const png_byte* data = pixels.Pixels().data();
     for (int y = 0; y < pixels.Height(); ++y)
         png_write_row(png, data + std::size_t(y) * std::size_t(pixels.Width()) * 4);
