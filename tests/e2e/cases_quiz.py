@@ -1,0 +1,1 @@
+"""Quizzes from the first question to the stored result, and the overview."""

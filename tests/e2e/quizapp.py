@@ -1,0 +1,183 @@
+"""Drives quiz-app over a pipe (--script -) for the end-to-end tests.
+
+Every command goes in as one line; `dump` and `prefs` answer with one JSON
+line each, read before the next command is sent, as a program on the other
+end of the pipe would.
+"""
+
+import csv
+import json
+import os
+import shutil
+import struct
+import subprocess
+import tempfile
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+FIXTURE = os.path.join(HERE, "fixture")
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+class Edition:
+    """A copy of the fixture edition, named NORDA, TALMA_ONE or TALMA_TWO."""
+
+    def __init__(self, app_name="NORDA"):
+        self.folder = tempfile.mkdtemp(prefix="quiz-e2e-")
+        self.root = os.path.join(self.folder, "resources")
+        self.data = os.path.join(self.folder, "data")
+        shutil.copytree(FIXTURE, self.root)
+        with open(os.path.join(self.root, "ApplicationConfig", "ApplicationConfig.json"), "w") as f:
+            json.dump({"type": "ApplicationSettings", "appName": app_name}, f)
+        self.content = Content(self.root)
+
+    def remove(self):
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+class Content:
+    """The fixture's tables, to know the right answer to whatever is asked."""
+
+    def __init__(self, root):
+        def rows(name):
+            with open(os.path.join(root, "Database", name + ".csv"), newline="", encoding="utf-8") as f:
+                return [[cell.strip() for cell in row] for row in csv.reader(f) if row]
+
+        self.questions = {}  # question text -> (answer type, id)
+        for row in rows("Questions"):
+            self.questions[row[3]] = (row[9], int(row[0]))
+        self.right_option = {}
+        self.options = {}
+        for row in rows("AnswersClosed"):
+            self.options.setdefault(int(row[1]), []).append(row[2])
+            if row[3] == "1":
+                self.right_option[int(row[1])] = row[2]
+        self.open_answers = {}
+        for row in rows("AnswersOpen"):
+            self.open_answers.setdefault(int(row[1]), []).append(row[2])
+
+    def question_on_screen(self, dump):
+        for text in dump["texts"]:
+            if text in self.questions:
+                return text
+        raise Failure("no question of the fixture on screen: %r" % dump["texts"])
+
+    def kind(self, question):
+        return self.questions[question][0]
+
+    def right_answer(self, question):
+        kind, qid = self.questions[question]
+        return self.right_option[qid] if kind == "meerkeuze" else self.open_answers[qid][0]
+
+    def wrong_option(self, question):
+        _, qid = self.questions[question]
+        return next(o for o in self.options[qid] if o != self.right_option[qid])
+
+
+class App:
+    def __init__(self, edition, *extra, seed=7):
+        self.edition = edition
+        command = [APP, "--headless", "--script", "-", "--resources", edition.root,
+                   "--data-dir", edition.data, "--seed", str(seed), *extra]
+        self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE, text=True, encoding="utf-8")
+        self.stderr = ""
+
+    def send(self, line):
+        self.process.stdin.write(line + "\n")
+        self.process.stdin.flush()
+
+    def read_line(self, command):
+        self.send(command)
+        line = self.process.stdout.readline()
+        if line == "":
+            code = self.finish()
+            raise Failure("the app ended (%s) before answering %r: %s" % (code, command, self.stderr))
+        check(not line.startswith("error:"), "%r: %s" % (command, line.strip()))
+        return json.loads(line)
+
+    def dump(self):
+        return self.read_line("dump")
+
+    def prefs(self):
+        return self.read_line("prefs")
+
+    def click(self, text, settle=20):
+        self.send("click " + text.replace("\n", "\\n"))
+        if settle:
+            self.send("frames %d" % settle)
+
+    def finish(self, command="quit"):
+        """Ends the run and returns its exit code; stderr is kept."""
+        if not self.process.stdin.closed:
+            try:
+                if self.process.poll() is None:
+                    self.send(command)
+                self.process.stdin.close()
+            except BrokenPipeError:
+                pass
+        self.output_tail = self.process.stdout.read()
+        self.stderr = self.process.stderr.read()
+        return self.process.wait(timeout=60)
+
+
+def button(dump, text):
+    return next((b for b in dump["buttons"] if b["text"] == text), None)
+
+
+def read_png(path):
+    """Pixels of an 8-bit RGB or RGBA PNG as rows of (r, g, b) tuples."""
+    with open(path, "rb") as f:
+        data = f.read()
+    check(data[:8] == b"\x89PNG\r\n\x1a\n", path + " is not a PNG")
+    pos, idat = 8, b""
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    check(depth == 8 and colour in (2, 6), "unexpected PNG format in " + path)
+    channels = 3 if colour == 2 else 4
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        start = y * (stride + 1)
+        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up = previous[i]
+            upper_left = previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - upper_left
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - upper_left)
+                pred = left if pa <= pb and pa <= pc else (up if pb <= pc else upper_left)
+                line[i] = (line[i] + pred) & 255
+        rows.append([tuple(line[x * channels:x * channels + 3]) for x in range(width)])
+        previous = line
+    return rows
+
+
+def near(pixel, colour_hex, tolerance=40):
+    colour = tuple(int(colour_hex[i:i + 2], 16) for i in (1, 3, 5))
+    return all(abs(a - b) <= tolerance for a, b in zip(pixel, colour))
+
+
+APP = os.environ.get("QUIZ_APP", "quiz-app")
