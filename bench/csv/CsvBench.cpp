@@ -5,8 +5,10 @@
 // Cold is what the app does at start: one load in a fresh process, whose
 // memory for the records is new and costs a page fault per page. Warm is the
 // best of several loads in one process, where the allocator hands back the
-// pages of the previous load. Cold loads are timed up to the last record;
-// warm loads also free what they made (Python's warm runs do the same).
+// pages of the previous load. A load is timed from opening the file to the
+// last record, as an app's start-up would be; warm loads then free what they
+// made, which is timed too and reported beside them. Python is timed the same
+// way, without its start-up.
 #include <unistd.h>
 
 #include <chrono>
@@ -28,7 +30,7 @@
 namespace {
 
 constexpr int ROWS = 100000;
-constexpr int RUNS = 5;
+constexpr int RUNS = 10;
 constexpr int COLD_RUNS = 5;
 
 std::string Quote(const std::string& text) {
@@ -149,17 +151,36 @@ int LoadOnce(std::string_view what, const std::filesystem::path& folder) {
 struct Figure {
     double seconds = 0;  // 0: not measured
     long rows = 0;
+    double secondsWithFreeing = 0;  // warm loads: also freeing what was loaded
 };
 
+// The best of RUNS warm loads of the table into records, through the file.
+Figure WarmRecords(const host::Resources& resources) {
+    Figure best{1e30, 0, 1e30};
+    for (int i = 0; i < RUNS; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        std::string text = ReadTable(resources);
+        auto entries = content::CSVParser::ParseEntries<content::QuestionEntry>(text);
+        const auto loaded = std::chrono::steady_clock::now();
+        best.rows = entries ? long(entries->size()) : 0;
+        entries.reset();
+        std::string().swap(text);
+        const auto freed = std::chrono::steady_clock::now();
+        best.seconds =
+            std::min(best.seconds, std::chrono::duration<double>(loaded - start).count());
+        best.secondsWithFreeing =
+            std::min(best.secondsWithFreeing, std::chrono::duration<double>(freed - start).count());
+    }
+    return best;
+}
+
 // Runs `command` and scans what it prints; false when it fails.
-bool RunAndRead(const std::string& command, const char* format, double* seconds, double* other,
-                long* rows) {
+template <typename... Values>
+bool RunAndRead(const std::string& command, const char* format, Values*... values) {
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return false;
-    const int wanted = other != nullptr ? 3 : 2;
-    const int got = other != nullptr ? std::fscanf(pipe, format, seconds, other, rows)
-                                     : std::fscanf(pipe, format, seconds, rows);
-    return ::pclose(pipe) == 0 && got == wanted;
+    const int got = std::fscanf(pipe, format, values...);
+    return ::pclose(pipe) == 0 && got == int(sizeof...(Values));
 }
 
 // Best of COLD_RUNS fresh processes of this program, each loading once.
@@ -171,7 +192,7 @@ Figure ColdLoad(const std::string& self, std::string_view what,
         long rows = 0;
         const std::string command =
             "\"" + self + "\" " + std::string(what) + " \"" + folder.string() + "\"";
-        if (!RunAndRead(command, "%lf %ld", &seconds, nullptr, &rows)) return {};
+        if (!RunAndRead(command, "%lf %ld", &seconds, &rows)) return {};
         if (seconds < best.seconds) best = {seconds, rows};
     }
     return best;
@@ -192,9 +213,11 @@ PythonFigures Python(const std::filesystem::path& file, const char* mode) {
                                     "\" " + mode + " " + std::to_string(runs);
         double first = 0;
         double best = 0;
+        double bestWithFreeing = 0;
         long rows = 0;
-        if (!RunAndRead(command, "%lf %lf %ld", &first, &best, &rows)) return {};
-        if (i == 0) figures.warm = {best, rows};
+        if (!RunAndRead(command, "%lf %lf %lf %ld", &first, &best, &bestWithFreeing, &rows))
+            return {};
+        if (i == 0) figures.warm = {best, rows, bestWithFreeing};
         if (first < figures.cold.seconds) figures.cold = {first, rows};
     }
     return figures;
@@ -236,12 +259,7 @@ int main(int argc, char** argv) {
     Figure fileReader;
     fileReader.seconds =
         BestSeconds([&] { fileReader.rows = long(CountRows(ReadTable(resources))); });
-    Figure records;
-    records.seconds = BestSeconds([&] {
-        const std::string text = ReadTable(resources);
-        auto entries = content::CSVParser::ParseEntries<content::QuestionEntry>(text);
-        records.rows = entries ? long(entries->size()) : 0;
-    });
+    const Figure records = WarmRecords(resources);
     const std::string self = argv[0];
     const Figure coldReader = ColdLoad(self, ONCE_READER, folder);
     const Figure coldRecords = ColdLoad(self, ONCE_RECORDS, folder);
@@ -272,7 +290,10 @@ int main(int argc, char** argv) {
     std::printf("reader vs Python passing:  cold %.1fx, warm %.1fx\n",
                 passing.cold.seconds / coldReader.seconds,
                 passing.warm.seconds / fileReader.seconds);
-    std::printf("records vs Python keeping: cold %.1fx, warm %.1fx\n",
-                keeping.cold.seconds / coldRecords.seconds, keeping.warm.seconds / records.seconds);
+    std::printf("warm loads and freeing what they made: records %.1f ms, Python keeping %.1f ms\n",
+                records.secondsWithFreeing * 1e3, keeping.warm.secondsWithFreeing * 1e3);
+    std::printf("records vs Python keeping: cold %.1fx, warm %.1fx (with freeing %.1fx)\n",
+                keeping.cold.seconds / coldRecords.seconds, keeping.warm.seconds / records.seconds,
+                keeping.warm.secondsWithFreeing / records.secondsWithFreeing);
     return 0;
 }

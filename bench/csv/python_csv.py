@@ -4,12 +4,12 @@
 
 MODE is "passing" (go over the rows and drop them) or "keeping" (keep every
 row in a list, as a loader would). Prints one line:
-<seconds of the first run> <seconds of the best run> <rows>.
+<first load> <best load> <best load and freeing> <rows>, in seconds.
 
-The first run of a fresh interpreter is the cold figure: the memory for the
-rows is new to the process, as at an app's start. Later runs are warm. A warm
-run frees its rows inside the timing, as the C++ side does; the first run's
-figure stops once the rows are read. Interpreter start-up is never timed.
+A load runs from opening the file to the last row. The first load of a fresh
+interpreter is the cold figure: the memory for the rows is new to the
+process, as at an app's start. Later loads are warm. Freeing the kept rows
+is timed separately; interpreter start-up is never timed.
 """
 import csv
 import sys
@@ -21,7 +21,7 @@ def main() -> None:
     if mode not in ("passing", "keeping"):
         sys.exit(f"unknown mode {mode!r}")
 
-    first = best = float("inf")
+    first = best = best_with_freeing = float("inf")
     rows = 0
     for run in range(runs):
         start = time.perf_counter()
@@ -32,12 +32,14 @@ def main() -> None:
             else:
                 kept = list(csv.reader(f))
                 rows = len(kept)
-        if run == 0:
-            first = time.perf_counter() - start
+        loaded = time.perf_counter()
         del kept
-        took = time.perf_counter() - start
-        best = min(best, took)
-    print(f"{first:.6f} {best:.6f} {rows}")
+        freed = time.perf_counter()
+        if run == 0:
+            first = loaded - start
+        best = min(best, loaded - start)
+        best_with_freeing = min(best_with_freeing, freed - start)
+    print(f"{first:.6f} {best:.6f} {best_with_freeing:.6f} {rows}")
 
 
 if __name__ == "__main__":
