@@ -2,14 +2,148 @@
 
 #include <string>
 
+#include "content/ChapterEntry.h"
+#include "content/ThemeEntry.h"
 #include "host/core/Log.h"
+#include "host/scene/RefVisitor.h"
+#include "screens/MCQuestionHandler.h"
+#include "screens/OpenQuestionHandler.h"
+#include "screens/QuizController.h"
+#include "screens/ThemeController.h"
 
 namespace screens {
 
-bool QuestionController::OpenQuestion(const content::QuestionEntry&, int index, int total) {
-    host::Log::Error(ToString() + ": there is no question screen yet to show question " +
-                     std::to_string(index + 1) + " of " + std::to_string(total));
-    return false;
+bool QuestionController::OpenQuestion(const content::QuestionEntry& question, int index,
+                                      int total) {
+    QuestionPanel* panel = GetPanel();
+    if (!CheckScene(panel)) return false;
+    // Decided before anything changes, so that a question that cannot be
+    // answered leaves the pupil where they are.
+    std::shared_ptr<QuestionHandler> handler = GetQuestionHandler(question);
+    if (!handler) {
+        questionHandler = nullptr;
+        return false;
+    }
+    // A handler that is replaced without having ended (a quiz started over
+    // the running one) must never submit into the new question.
+    if (questionHandler && !questionHandler->IsFinished()) questionHandler->Finish();
+
+    panel->Open();
+    if (index != 0) panel->SwitchContentArea();
+    const content::ChapterEntry* chapter = question.GetChapter();
+    const content::ThemeEntry* theme = chapter != nullptr ? chapter->GetTheme() : nullptr;
+    if (theme == nullptr)
+        host::Log::Error("Question " + std::to_string(question.QuestionID) +
+                         " belongs to no theme; the question screen keeps its colours");
+    else
+        quizController->openedTheme = theme;
+    if (ThemeController* themes = ThemeController::Instance())
+        panel->themeNavLister->List(themes->Themes());
+    panel->questionIndexText->SetText("vraag " + std::to_string(index + 1) + " van " +
+                                      std::to_string(total));
+    panel->chapterTitleText->SetText(quizController->quiz ? quizController->quiz->GetFullName()
+                                                          : std::string());
+
+    questionHandler = std::move(handler);
+    questionHandler->Start();
+
+    if (theme != nullptr) {
+        panel->ColorChildren(*theme);
+        choicePanel->ColorChildren(*theme);
+        panel->headerText->SetText(theme->Name.value_or(""));
+    }
+    if (question.GetQuestionType() == content::QuestionType::Picture)
+        panel->ShowImage(question.ImagePath);
+    else
+        panel->HideImage();
+    if (question.GetQuestionType() == content::QuestionType::Article)
+        panel->ShowArticle(question.ArticleTitle.value_or(""), question.ArticleText.value_or(""),
+                           question.ArticleSource.value_or(""));
+    else
+        panel->HideArticle();
+
+    panelsController->InterceptNavigationMethod =
+        [self = host::Ref<QuestionController>(this)](Panel* targetPanel) {
+            if (self) self->HandleNavigationIntercepted(targetPanel);
+        };
+    return true;
+}
+
+bool QuestionController::CheckScene(QuestionPanel* panel) const {
+    if (panel == nullptr) {
+        host::Log::Error(ToString() + ": no QuestionPanel below this controller");
+        return false;
+    }
+    if (!quizController || !panelsController || !choicePanel) {
+        host::Log::Error(ToString() +
+                         ": quizController, panelsController and choicePanel must all be set");
+        return false;
+    }
+    if (!panel->chapterTitleText || !panel->questionIndexText || !panel->questionText ||
+        !panel->headerText || !panel->themeNavLister || !panel->imageContainer ||
+        !panel->articleContainer || !panel->multipleChoiceArea || !panel->openAnswerArea ||
+        !panel->multipleChoiceGroup || !panel->multipleChoiceContinueButton ||
+        !panel->openAnswerField || !panel->openAnswerText || !panel->openAnswerContinueButton) {
+        host::Log::Error(panel->ToString() +
+                         ": every label, container, area, button and the answer field must be set");
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<QuestionHandler> QuestionController::GetQuestionHandler(
+    const content::QuestionEntry& question) {
+    switch (question.GetAnswerType()) {
+        case content::AnswerType::MultipleChoice:
+            return std::make_shared<MCQuestionHandler>(*this, question);
+        case content::AnswerType::Open:
+            return std::make_shared<OpenQuestionHandler>(*this, question);
+        case content::AnswerType::None:
+            break;
+    }
+    host::Log::Error("No question handler specified for Question Type: QuestionEntry");
+    return nullptr;
+}
+
+void QuestionController::HandleNavigationIntercepted(Panel* targetPanel) {
+    interceptedTargetPanel = targetPanel;
+    if (targetPanel == choicePanel.Get()) return;
+    if (!choicePanel) {
+        host::Log::Error(ToString() + ": no choicePanel to ask whether to leave the quiz");
+        return;
+    }
+    choicePanel->ShowChoice(LEAVE_WARNING,
+                            [self = host::Ref<QuestionController>(this)](bool abort) {
+                                if (self) self->HandleAbortQuizChoiceMade(abort);
+                            });
+}
+
+void QuestionController::HandleAbortQuizChoiceMade(bool abort) {
+    if (!abort) return;
+    FinishQuestion(quiz::QuestionResult(false, false));
+    if (panelsController) panelsController->SetActivePanel(interceptedTargetPanel.Get(), false);
+}
+
+void QuestionController::FinishQuestion(quiz::QuestionResult result) {
+    if (panelsController) panelsController->InterceptNavigationMethod = nullptr;
+    // Held here: the quiz flow may open the next question, replacing it,
+    // while the event is raised.
+    const std::shared_ptr<QuestionHandler> finishing = questionHandler;
+    if (finishing) finishing->Finish();
+    OnQuestionFinished.Raise(result);
+}
+
+void QuestionController::AbortQuestion() {
+    FinishQuestion(quiz::QuestionResult(false, false));
+}
+
+void QuestionController::HandleQuestionResult(quiz::QuestionResult result) {
+    FinishQuestion(result);
+}
+
+void QuestionController::VisitRefs(host::RefVisitor& visit) {
+    PanelController::VisitRefs(visit);
+    visit(quizController, panelsController, choicePanel, interceptedTargetPanel);
 }
 
 }  // namespace screens

@@ -1,6 +1,7 @@
 #include "screens/QuizController.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "host/core/Log.h"
@@ -87,22 +88,30 @@ void QuizController::HandleQuestionFinished(quiz::QuestionResult result) {
         ++questionIndex;
         if (!OpenQuestion(questionIndex)) {
             // Nothing is on screen to answer: end here rather than wait for
-            // an outcome that never comes.
+            // an outcome that never comes, and take the pupil back to the
+            // quiz's chapter list instead of leaving the answered question up.
             host::Log::Warning("Question " + std::to_string(questionIndex + 1) + " of quiz " +
                                quiz->GetFullName() + " could not be opened. Aborting chapter.");
             FinishQuestions();
+            if (const content::ThemeEntry* theme = quiz->GetTheme()) OpenThemeChapters(*theme);
         }
         return;
     }
     FinishQuestions();
     const int correct = int(std::count_if(results.begin(), results.end(),
                                           [](const quiz::QuestionResult& r) { return r.correct; }));
-    quiz->SetLastResult(quiz::QuizResult(QuestionCount(), correct));
+    const quiz::QuizResult counted(QuestionCount(), correct);
+    quiz->SetLastResult(counted);
     if (!resultPanel) {
         host::Log::Error(ToString() + ": no resultPanel to show the result on");
         return;
     }
-    resultPanel->ShowResult(quiz, quiz->GetLastResult());
+    // Shown as stored; should the store not give it back, as counted.
+    const std::optional<quiz::QuizResult> stored = quiz->GetLastResult();
+    if (!stored)
+        host::Log::Warning("The result of quiz " + quiz->GetFullName() +
+                           " could not be read back; it is shown as counted.");
+    resultPanel->ShowResult(quiz, stored.value_or(counted));
 }
 
 void QuizController::FinishQuestions() {

@@ -1,12 +1,81 @@
 #include "screens/ResultPanel.h"
 
+#include <string>
+
+#include "host/core/Log.h"
+#include "host/gui/RichText.h"
+#include "host/scene/RefVisitor.h"
+#include "screens/DynamicColorer.h"
+#include "screens/ScoreText.h"
+#include "screens/ThemeController.h"
+
 namespace screens {
 
-void ResultPanel::ShowResult(std::shared_ptr<quiz::Quiz> quiz,
-                             std::optional<quiz::QuizResult> result) {
-    shownQuiz = std::move(quiz);
-    shownResult = std::move(result);
+void ResultPanel::ShowResult(std::shared_ptr<quiz::Quiz> quiz, const quiz::QuizResult& result) {
+    shownQuiz = quiz;
+    shownResult = result;
+    if (!quiz) {
+        host::Log::Error(ToString() + ": no quiz to show the result of");
+        return;
+    }
+    if (!chapterTitleText || !scoreText || !scoreFlavourText || !correctOutOfTotalText ||
+        !explanationText || !themeNavLister) {
+        // The pupil still gets past the quiz's end.
+        host::Log::Error(ToString() + ": every label and the themeNavLister must be set");
+        Open();
+        return;
+    }
+    chapterTitleText->SetText(quiz->GetFullName());
+
+    std::optional<quiz::QuizResult> stored = quiz->GetLastResult();
+    if (!stored) {
+        host::Log::Warning("No stored result of quiz " + quiz->GetFullName() +
+                           "; its score is shown as counted");
+        stored = result;
+    }
+    scoreText->SetText(ScoreText(stored->Score()));
+    if (!EditionShowsGrades()) {
+        host::RectTransform& rect = scoreText->Transform();
+        const host::Vector3 position = rect.LocalPosition();
+        rect.SetLocalPosition({position.x, 0, position.z});
+    }
+    scoreFlavourText->SetText(result.GetWord());
+    correctOutOfTotalText->SetText(std::to_string(result.correctAnswers) + " uit " +
+                                   std::to_string(result.totalQuestions) + "\nvragen\ngoed");
+    // The pupil's name is part of the explanation: never read as markup.
+    explanationText->SetText(explanationText->RichText()
+                                 ? host::EscapeRichText(result.GetExplanation())
+                                 : result.GetExplanation());
+    if (const content::ThemeEntry* theme = quiz->GetTheme())
+        ColorChildren(*theme, result);
+    else
+        host::Log::Error("Quiz " + quiz->GetFullName() + " has no theme to colour the result with");
+    if (ThemeController* themes = ThemeController::Instance())
+        themeNavLister->List(themes->Themes());
     Open();
+}
+
+void ResultPanel::ColorChildren(const content::ThemeEntry& theme, const quiz::QuizResult& result) {
+    // The host's default search, which reaches the panel's hidden objects,
+    // so the colours are right although the panel opens only afterwards.
+    for (DynamicColorer* colorer : GetComponentsInChildren<DynamicColorer>()) {
+        switch (colorer->colorName) {
+            case DynamicColorer::ColorName::ThemeColor:
+                colorer->SetThemeColor(theme);
+                break;
+            case DynamicColorer::ColorName::ChapterResultColor:
+                colorer->SetResultColor(result);
+                break;
+            case DynamicColorer::ColorName::SecondaryThemeColor:
+                break;
+        }
+    }
+}
+
+void ResultPanel::VisitRefs(host::RefVisitor& visit) {
+    Panel::VisitRefs(visit);
+    visit(chapterTitleText, scoreText, scoreFlavourText, correctOutOfTotalText, explanationText,
+          themeNavLister);
 }
 
 }  // namespace screens

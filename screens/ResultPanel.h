@@ -1,29 +1,53 @@
 #pragma once
 
+// Scene wiring (object name "ResultPanel"): set chapterTitleText, scoreText,
+// scoreFlavourText (the grade word), correctOutOfTotalText (three lines:
+// "5 uit 7", "vragen", "goed"), explanationText and themeNavLister (a
+// ThemeLister of ThemeDot tiles). DynamicColorers below take the theme
+// colour (ThemeColor) or the result colour (ChapterResultColor), hidden
+// ones too. The quiz controller's resultPanel points here.
+
 #include <memory>
 #include <optional>
 
+#include "content/ThemeEntry.h"
+#include "host/core/Ref.h"
+#include "host/gui/TextGraphic.h"
 #include "quiz/Quiz.h"
 #include "quiz/QuizResult.h"
 #include "screens/Panel.h"
+#include "screens/ThemeLister.h"
 
 namespace screens {
 
-// The result screen at the end of a quiz. So far it keeps what it was given
-// and opens; its texts and colours are still to come.
+// The result at the end of a quiz: its title, score, count of right answers,
+// grade word and the explanation addressed to the pupil.
 class ResultPanel : public Panel {
     HOST_COMPONENT(ResultPanel)
 
 public:
     ResultPanel() = default;
 
-    // Fills and opens the panel for `quiz` with its stored `result` (none
-    // when nothing could be read back).
-    virtual void ShowResult(std::shared_ptr<quiz::Quiz> quiz,
-                            std::optional<quiz::QuizResult> result);
+    host::Ref<host::TextGraphic> chapterTitleText;
+    host::Ref<host::TextGraphic> scoreText;
+    host::Ref<host::TextGraphic> scoreFlavourText;
+    host::Ref<host::TextGraphic> correctOutOfTotalText;
+    host::Ref<host::TextGraphic> explanationText;
+    host::Ref<ThemeLister> themeNavLister;
 
+    // Fills and opens the panel for a finished `quiz`. The score is read
+    // from the quiz's stored result (`result` stands in when none can be
+    // read); everything else comes from `result`.
+    virtual void ShowResult(std::shared_ptr<quiz::Quiz> quiz, const quiz::QuizResult& result);
+    // ThemeColor colourers take the theme's colour, ChapterResultColor ones
+    // the result's, hidden ones included; SecondaryThemeColor stays.
+    void ColorChildren(const content::ThemeEntry& theme, const quiz::QuizResult& result);
+
+    // What the last ShowResult was given.
     const std::shared_ptr<quiz::Quiz>& ShownQuiz() const { return shownQuiz; }
     const std::optional<quiz::QuizResult>& ShownResult() const { return shownResult; }
+
+    void VisitRefs(host::RefVisitor& visit) override;
 
 private:
     std::shared_ptr<quiz::Quiz> shownQuiz;

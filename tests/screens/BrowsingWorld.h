@@ -13,6 +13,7 @@
 #include "content/DatabaseManager.h"
 #include "host/gui/Button.h"
 #include "host/gui/Image.h"
+#include "host/gui/Label.h"
 #include "host/gui/Outline.h"
 #include "host/gui/Text.h"
 #include "host/io/PreferenceStore.h"
@@ -68,8 +69,9 @@ public:
 //     Quizzes       QuizController (questionsController: Questions)
 //       ChapterPanel  Title, Quizzes: QuizLister of QuizItem tiles,
 //                     Dots: ThemeLister of ThemeDot, Accent: a ThemeColor colourer
-//     ResultPanel
-//     Questions     FakeQuestions
+//     ResultPanel   Title, Score, Word, Count (texts), Explanation (a rich-text
+//                   label), Dots: ThemeLister of ThemeDot
+//     Questions     FakeQuestions (AddQuestionScreen may build another screen)
 class BrowsingWorld : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -103,13 +105,15 @@ protected:
              Questions(10, 100, 7) + Questions(11, 200, 1) + Questions(20, 300, 30));
     }
 
-    void Load(std::string themes, std::string chapters, std::string questions) {
+    void Load(std::string themes, std::string chapters, std::string questions,
+              std::string answersClosed = "", std::string answersOpen = "") {
         auto settings = std::make_shared<content::DatabaseSettings>();
         settings->Themes = host::TextAsset{"Database/Themes", std::move(themes)};
         settings->Chapters = host::TextAsset{"Database/Chapters", std::move(chapters)};
         settings->Questions = host::TextAsset{"Database/Questions", std::move(questions)};
-        settings->AnswersClosed = host::TextAsset{"Database/AnswersClosed", ""};
-        settings->AnswersOpen = host::TextAsset{"Database/AnswersOpen", ""};
+        settings->AnswersClosed =
+            host::TextAsset{"Database/AnswersClosed", std::move(answersClosed)};
+        settings->AnswersOpen = host::TextAsset{"Database/AnswersOpen", std::move(answersOpen)};
         db.databaseSettings = settings;
         db.Awake();
     }
@@ -146,20 +150,38 @@ protected:
         accentImage = &accent.AddComponent<host::Image>();
         accent.AddComponent<screens::DynamicColorer>().graphic = accentImage;
 
-        resultPanel =
-            &Hidden(canvas.CreateChild("ResultPanel")).AddComponent<screens::ResultPanel>();
-        questions = &canvas.CreateChild("Questions").AddComponent<FakeQuestions>();
+        host::Object& resultObject = Hidden(canvas.CreateChild("ResultPanel"));
+        resultPanel = &resultObject.AddComponent<screens::ResultPanel>();
+        resultPanel->chapterTitleText = &AddText(resultObject, "Title");
+        resultPanel->scoreText = &AddText(resultObject, "Score");
+        resultPanel->scoreFlavourText = &AddText(resultObject, "Word");
+        resultPanel->correctOutOfTotalText = &AddText(resultObject, "Count");
+        resultPanel->explanationText =
+            &resultObject.CreateChild("Explanation").AddComponent<host::Label>();
+        resultPanel->themeNavLister = &AddDots(resultObject.CreateChild("Dots"));
+        AddQuestionScreen(canvas);
 
         themes->databaseManager = &db;
         themes->chaptersController = quizzes;
         themes->ThemesPanel = themePanel;
-        quizzes->questionsController = questions;
+        quizzes->questionsController = questionController;
         quizzes->resultPanel = resultPanel;
-        panels->panels =
-            std::vector<host::Ref<screens::Panel>>{themePanel, chapterPanel, resultPanel};
+        std::vector<host::Ref<screens::Panel>> listed{themePanel, chapterPanel, resultPanel};
+        listed.insert(listed.end(), extraPanels.begin(), extraPanels.end());
+        panels->panels = listed;
         panels->initialPanel = themePanel;
         canvas.SetActive(true);
         scene->RunFrame();
+    }
+
+    // The question screen; by default a fake that records what it is asked.
+    virtual void AddQuestionScreen(host::Object& canvas) {
+        questions = &canvas.CreateChild("Questions").AddComponent<FakeQuestions>();
+        questionController = questions;
+    }
+
+    static host::Text& AddText(host::Object& parent, std::string name) {
+        return parent.CreateChild(std::move(name)).AddComponent<host::Text>();
     }
 
     static host::Object& Hidden(host::Object& o) {
@@ -218,6 +240,9 @@ protected:
     host::Image* accentImage = nullptr;
     screens::ResultPanel* resultPanel = nullptr;
     FakeQuestions* questions = nullptr;
+    screens::QuestionController* questionController = nullptr;
+    // Listed after the three panels above.
+    std::vector<host::Ref<screens::Panel>> extraPanels;
 
 private:
     void Write(const std::string& relative, const std::string& text) const {

@@ -1,0 +1,92 @@
+#include "screens/MCQuestionHandler.h"
+
+#include <vector>
+
+#include "content/AnswerMCEntry.h"
+#include "host/core/Log.h"
+#include "quiz/AnswerCheck.h"
+#include "screens/QuestionController.h"
+#include "screens/QuestionPanel.h"
+
+namespace screens {
+
+MCQuestionHandler::MCQuestionHandler(QuestionController& controller,
+                                     const content::QuestionEntry& question)
+    : QuestionHandler(controller, question) {}
+
+void MCQuestionHandler::Start() {
+    QuestionPanel& panel = *Panel();
+    panel.multipleChoiceArea->SetActive(true);
+    panel.openAnswerArea->SetActive(false);
+    panel.multipleChoiceContinueButton->GetObject().SetActive(false);
+    panel.questionText->SetText(question.Question.value_or(""));
+
+    // Callbacks hold the handler weakly: one left behind never keeps it.
+    const std::weak_ptr<QuestionHandler> weak = weak_from_this();
+    answerSelectedToken =
+        panel.multipleChoiceGroup->OnAnswerSelected.Add([this, weak](const std::string& answer) {
+            if (const auto self = weak.lock()) HandleAnswerSelected(answer);
+        });
+    continueClickedToken = panel.multipleChoiceContinueButton->OnClick.Add([this, weak] {
+        if (const auto self = weak.lock()) HandleContinueClicked();
+    });
+
+    std::vector<std::string> options;
+    for (const content::AnswerMCEntry* option : *question.GetMCAnswers())
+        options.push_back(option->Answer.value_or(""));
+    panel.multipleChoiceGroup->SetAnswerOptions(options);
+    panel.multipleChoiceGroup->SetInteractable(true);
+}
+
+void MCQuestionHandler::HandleAnswerSelected(const std::string& answer) {
+    QuestionPanel* panel = Panel();
+    if (panel == nullptr || !panel->multipleChoiceGroup) return;
+    MultipleChoiceAnswersGroup& group = *panel->multipleChoiceGroup;
+    group.OnAnswerSelected.Remove(answerSelectedToken);
+    answerSelectedToken = {};
+    group.SetInteractable(false);
+
+    answeredCorrect = quiz::CheckAnswerIsCorrect(question, answer);
+    group.ShowAnswerStatus(answer, answeredCorrect);
+    if (answeredCorrect) {
+        AutoSubmitDelayed(AUTO_NEXT_ANSWER_SECONDS);
+        return;
+    }
+    if (const content::AnswerMCEntry* correct = question.GetCorrectMCAnswer())
+        group.ShowAnswerStatus(correct->Answer.value_or(""), true);
+    if (panel->multipleChoiceContinueButton)
+        panel->multipleChoiceContinueButton->GetObject().SetActive(true);
+}
+
+void MCQuestionHandler::AutoSubmitDelayed(float delay) {
+    // Runs on the controller and keeps this handler until it has run.
+    auto self = std::static_pointer_cast<MCQuestionHandler>(shared_from_this());
+    controller.RunAfter(delay, [self] {
+        // A question that ended meanwhile (left, or another quiz started)
+        // drops its pending submission.
+        if (!self->IsFinished()) self->SubmitAnswer(self->answeredCorrect);
+    });
+}
+
+void MCQuestionHandler::HandleContinueClicked() {
+    RemoveListeners();
+    SubmitAnswer(answeredCorrect);
+}
+
+void MCQuestionHandler::RemoveListeners() {
+    QuestionPanel* panel = Panel();
+    if (panel == nullptr) return;
+    if (panel->multipleChoiceGroup && answerSelectedToken)
+        panel->multipleChoiceGroup->OnAnswerSelected.Remove(answerSelectedToken);
+    if (panel->multipleChoiceContinueButton && continueClickedToken)
+        panel->multipleChoiceContinueButton->OnClick.Remove(continueClickedToken);
+    answerSelectedToken = {};
+    continueClickedToken = {};
+}
+
+void MCQuestionHandler::Finish() {
+    MarkFinished();
+    RemoveListeners();
+}
+
+}  // namespace screens

@@ -1,0 +1,68 @@
+#include "screens/MultipleChoiceAnswersGroup.h"
+
+#include "host/core/Log.h"
+#include "host/scene/RefVisitor.h"
+
+namespace screens {
+
+void MultipleChoiceAnswersGroup::Awake() {
+    Component::Awake();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        MultipleChoiceAnswerButton* button = ButtonAt(i);
+        if (button == nullptr) return;
+        button->OnSelected.Add(this, &MultipleChoiceAnswersGroup::HandleAnswerSelected);
+    }
+}
+
+void MultipleChoiceAnswersGroup::HandleAnswerSelected(std::string answer) {
+    OnAnswerSelected.Raise(answer);
+}
+
+void MultipleChoiceAnswersGroup::SetAnswerOptions(const std::vector<std::string>& answerOptions) {
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        MultipleChoiceAnswerButton* button = ButtonAt(i);
+        if (button == nullptr) return;
+        const bool used = i < answerOptions.size();
+        button->GetObject().SetActive(used);
+        button->SetStatus(MultipleChoiceAnswerButton::Status::Neutral);
+        if (used) button->SetAnswer(answerOptions[i]);
+    }
+}
+
+void MultipleChoiceAnswersGroup::SetInteractable(bool interactable) {
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        MultipleChoiceAnswerButton* button = ButtonAt(i);
+        if (button == nullptr) return;
+        if (!button->button) {
+            host::Log::Error(button->ToString() + ": no button to make interactable");
+            return;
+        }
+        button->button->SetInteractable(interactable);
+    }
+}
+
+void MultipleChoiceAnswersGroup::ShowAnswerStatus(const std::string& answer, bool isCorrect) {
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        MultipleChoiceAnswerButton* button = ButtonAt(i);
+        if (button == nullptr) return;
+        if (button->answer == answer) {
+            button->SetStatus(isCorrect ? MultipleChoiceAnswerButton::Status::Correct
+                                        : MultipleChoiceAnswerButton::Status::Wrong);
+            return;
+        }
+    }
+}
+
+MultipleChoiceAnswerButton* MultipleChoiceAnswersGroup::ButtonAt(std::size_t index) const {
+    MultipleChoiceAnswerButton* button = buttons[index].Get();
+    if (button == nullptr)
+        host::Log::Error(ToString() + ": answer button " + std::to_string(index) + " is missing");
+    return button;
+}
+
+void MultipleChoiceAnswersGroup::VisitRefs(host::RefVisitor& visit) {
+    Component::VisitRefs(visit);
+    visit(buttons);
+}
+
+}  // namespace screens

@@ -1,0 +1,47 @@
+#pragma once
+
+// Scene wiring: on the object that holds the answer buttons; set `buttons`
+// to every MultipleChoiceAnswerButton in display order. It listens to them
+// from its creation on.
+
+#include <string>
+#include <vector>
+
+#include "host/core/Event.h"
+#include "host/core/Ref.h"
+#include "host/scene/Component.h"
+#include "screens/MultipleChoiceAnswerButton.h"
+
+namespace screens {
+
+// The answer buttons of a multiple-choice question.
+class MultipleChoiceAnswersGroup : public host::Component {
+    HOST_COMPONENT(MultipleChoiceAnswersGroup)
+
+public:
+    MultipleChoiceAnswersGroup() = default;
+
+    // Raised with the clicked option's text.
+    host::Event<std::string> OnAnswerSelected;
+    std::vector<host::Ref<MultipleChoiceAnswerButton>> buttons;
+
+    // One option per button, in order, every status neutral; buttons beyond
+    // the options are hidden and options beyond the buttons are not shown.
+    void SetAnswerOptions(const std::vector<std::string>& answerOptions);
+    // Every button, hidden ones too.
+    void SetInteractable(bool interactable);
+    // Marks the first button carrying exactly `answer`; none: nothing happens.
+    void ShowAnswerStatus(const std::string& answer, bool isCorrect);
+
+    void VisitRefs(host::RefVisitor& visit) override;
+
+protected:
+    void Awake() override;
+
+private:
+    void HandleAnswerSelected(std::string answer);
+    // Logs the configuration error when button `index` is missing.
+    MultipleChoiceAnswerButton* ButtonAt(std::size_t index) const;
+};
+
+}  // namespace screens

@@ -1,0 +1,84 @@
+#include "screens/OpenQuestionHandler.h"
+
+#include "host/core/Utf16.h"
+#include "quiz/AnswerCheck.h"
+#include "screens/QuestionController.h"
+#include "screens/QuestionPanel.h"
+
+namespace screens {
+
+bool IsBlank(std::string_view text) {
+    for (const char16_t c : host::ToUtf16(text)) {
+        const bool space = (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 ||
+                           c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 ||
+                           c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+        if (!space) return false;
+    }
+    return true;
+}
+
+OpenQuestionHandler::OpenQuestionHandler(QuestionController& controller,
+                                         const content::QuestionEntry& question)
+    : QuestionHandler(controller, question) {}
+
+void OpenQuestionHandler::Start() {
+    QuestionPanel& panel = *Panel();
+    panel.multipleChoiceArea->SetActive(false);
+    panel.openAnswerArea->SetActive(true);
+    panel.openAnswerContinueButton->GetObject().SetActive(false);
+    panel.questionText->SetText(question.Question.value_or(""));
+    panel.openAnswerField->SetInteractable(true);
+
+    const std::weak_ptr<QuestionHandler> weak = weak_from_this();
+    inputSubmittedToken =
+        panel.openAnswerField->OnSubmit.Add([this, weak](const std::string& input) {
+            if (const auto self = weak.lock()) HandleInputSubmitted(input);
+        });
+    continueClickedToken = panel.openAnswerContinueButton->OnClick.Add([this, weak] {
+        if (const auto self = weak.lock()) HandleContinueClicked();
+    });
+    panel.openAnswerField->SetText("");
+    panel.openAnswerText->SetColor(TYPING_COLOR);
+}
+
+void OpenQuestionHandler::HandleInputSubmitted(const std::string& input) {
+    if (IsBlank(input)) return;
+    QuestionPanel* panel = Panel();
+    if (panel == nullptr) return;
+    if (panel->openAnswerField) panel->openAnswerField->OnSubmit.Remove(inputSubmittedToken);
+    inputSubmittedToken = {};
+    // Not inside the field's own submit callback: at the end of this frame.
+    auto self = std::static_pointer_cast<OpenQuestionHandler>(shared_from_this());
+    controller.RunAtEndOfFrame([self] { self->DelayedDisable(); });
+
+    answeredCorrect = quiz::CheckAnswerIsCorrect(question, input);
+    if (panel->openAnswerText)
+        panel->openAnswerText->SetColor(answeredCorrect ? RIGHT_COLOR : WRONG_COLOR);
+    if (panel->openAnswerContinueButton)
+        panel->openAnswerContinueButton->GetObject().SetActive(true);
+}
+
+void OpenQuestionHandler::DelayedDisable() {
+    // After the question has ended the field belongs to the next one.
+    if (IsFinished()) return;
+    QuestionPanel* panel = Panel();
+    if (panel != nullptr && panel->openAnswerField) panel->openAnswerField->SetInteractable(false);
+}
+
+void OpenQuestionHandler::HandleContinueClicked() {
+    SubmitAnswer(answeredCorrect);
+}
+
+void OpenQuestionHandler::Finish() {
+    MarkFinished();
+    QuestionPanel* panel = Panel();
+    if (panel == nullptr) return;
+    if (panel->openAnswerContinueButton && continueClickedToken)
+        panel->openAnswerContinueButton->OnClick.Remove(continueClickedToken);
+    if (panel->openAnswerField && inputSubmittedToken)
+        panel->openAnswerField->OnSubmit.Remove(inputSubmittedToken);
+    continueClickedToken = {};
+    inputSubmittedToken = {};
+}
+
+}  // namespace screens

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "host/core/Color.h"
+#include "host/core/Event.h"
+#include "screens/QuestionHandler.h"
+
+namespace screens {
+
+// An open question: the first non-blank submission of the answer field is
+// judged and coloured, the field locks at the end of that frame, and the
+// continue button moves on. The accepted answer is never shown.
+class OpenQuestionHandler : public QuestionHandler {
+public:
+    static constexpr host::Color TYPING_COLOR{0, 0, 0, 1};
+    static constexpr host::Color RIGHT_COLOR{70.0f / 255.0f, 128.0f / 255.0f, 42.0f / 255.0f, 1};
+    static constexpr host::Color WRONG_COLOR{1, 0, 0, 1};
+
+    OpenQuestionHandler(QuestionController& controller, const content::QuestionEntry& question);
+
+    const content::QuestionEntry& Question() const { return question; }
+
+    void Start() override;
+    void Finish() override;
+
+private:
+    void HandleInputSubmitted(const std::string& input);
+    void DelayedDisable();
+    void HandleContinueClicked();
+
+    bool answeredCorrect = false;
+    host::EventToken inputSubmittedToken;
+    host::EventToken continueClickedToken;
+};
+
+// Whether `text` holds nothing but white space (Unicode's, not only ASCII's).
+bool IsBlank(std::string_view text);
+
+}  // namespace screens

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include "content/QuestionEntry.h"
+
+namespace screens {
+
+class QuestionController;
+class QuestionPanel;
+
+// The answer logic of one question on the question screen: Start binds the
+// answer area, Finish unbinds it. The controller makes one per question and
+// holds it; timed continuations hold it too until they end. A finished
+// handler never submits.
+class QuestionHandler : public std::enable_shared_from_this<QuestionHandler> {
+public:
+    QuestionHandler(QuestionController& controller, const content::QuestionEntry& question);
+    virtual ~QuestionHandler() = default;
+    QuestionHandler(const QuestionHandler&) = delete;
+    QuestionHandler& operator=(const QuestionHandler&) = delete;
+
+    // Binds the answer area and shows the question.
+    virtual void Start() = 0;
+    // Removes every callback this handler added; runs once per ending of
+    // its question (the controller calls it). A handler once finished stays so.
+    virtual void Finish() = 0;
+    bool IsFinished() const { return finished; }
+
+    // Ends the question with (true, correct), unless this handler has
+    // finished or another handler has taken the question screen.
+    void SubmitAnswer(bool correct);
+
+protected:
+    void MarkFinished() { finished = true; }
+
+    // The controller's panel; nullptr when it has none (already checked by
+    // the controller before a handler starts).
+    QuestionPanel* Panel() const;
+
+    QuestionController& controller;
+    const content::QuestionEntry& question;
+
+private:
+    bool finished = false;
+};
+
+}  // namespace screens

@@ -1,0 +1,128 @@
+#include "screens/QuestionPanel.h"
+
+#include "host/core/Log.h"
+#include "host/gui/Canvas.h"
+#include "host/gui/GuiSystem.h"
+#include "host/io/Resources.h"
+#include "host/scene/RefVisitor.h"
+#include "host/scene/Scene.h"
+#include "host/tween/Tweens.h"
+#include "screens/ColorChildren.h"
+#include "screens/Utils.h"
+
+namespace screens {
+
+namespace {
+
+// Both edge offsets of `rect` at `offset`, keeping its size.
+void SetEdgeOffsets(host::RectTransform& rect, host::Vector2 offset) {
+    rect.SetOffsetMin(offset);
+    rect.SetOffsetMax(offset);
+}
+
+void Slide(host::RectTransform& rect, host::Vector2 to) {
+    host::TweenValue(
+        rect, [&rect] { return rect.OffsetMax(); },
+        [&rect](host::Vector2 offset) { SetEdgeOffsets(rect, offset); }, to,
+        QuestionPanel::SLIDE_SECONDS)
+        .SetEase(host::Ease::InSine);
+}
+
+}  // namespace
+
+void QuestionPanel::ColorChildren(const content::ThemeEntry& theme) {
+    ColorThemeColorers(GetObject(), theme, true);
+}
+
+void QuestionPanel::ShowImage(const std::optional<std::string>& imagePath) {
+    if (!imageContainer) {
+        host::Log::Error(ToString() + ": no imageContainer to show a picture in");
+        return;
+    }
+    if (!imagePath || imagePath->empty()) {
+        host::Log::Warning(ToString() + ": a picture question without a picture path");
+        imageContainer->Hide();
+        return;
+    }
+    const auto resources = host::Resources::Current();
+    if (!resources) {
+        host::Log::Error(ToString() + ": no resources to load picture \"" + *imagePath + "\" from");
+        imageContainer->Hide();
+        return;
+    }
+    std::string key = Utils::SanitizeResourcePath(*imagePath);
+    // A key without a folder part starts with the backslash; its picture
+    // lies directly in the resources root.
+    const std::size_t start = key.find_first_not_of('\\');
+    key.erase(0, start == std::string::npos ? key.size() : start);
+    if (key.empty()) {
+        host::Log::Warning(ToString() + ": picture path \"" + *imagePath + "\" names no picture");
+        imageContainer->Hide();
+        return;
+    }
+    auto texture = host::GuiSystem::Of(GetScene()).LoadPicture(*resources, key);
+    if (!texture) {
+        imageContainer->Hide();  // LoadPicture has told why
+        return;
+    }
+    imageContainer->Show(std::move(texture));
+}
+
+void QuestionPanel::HideImage() {
+    if (!imageContainer) {
+        host::Log::Error(ToString() + ": no imageContainer to hide");
+        return;
+    }
+    imageContainer->Hide();
+}
+
+void QuestionPanel::ShowArticle(const std::string& articleTitle, const std::string& articleText,
+                                const std::string& articleSource) {
+    if (!articleContainer) {
+        host::Log::Error(ToString() + ": no articleContainer to show an article in");
+        return;
+    }
+    articleContainer->Show(articleTitle, articleText, articleSource);
+}
+
+void QuestionPanel::HideArticle() {
+    if (!articleContainer) {
+        host::Log::Error(ToString() + ": no articleContainer to hide");
+        return;
+    }
+    articleContainer->Hide();
+}
+
+void QuestionPanel::SwitchContentArea() {
+    if (!contentArea) {
+        host::Log::Error(ToString() + ": no contentArea to slide");
+        return;
+    }
+    if (copy) copy->Destroy();
+    host::Object& area = *contentArea;
+    host::Object& frozen = GetScene().Instantiate(area, area.Parent());
+    copy = &frozen;
+
+    const float width = ScreenWidthInCanvasUnits();
+    SetEdgeOffsets(frozen.Transform(), {0, 0});
+    SetEdgeOffsets(area.Transform(), {SLIDE_IN_FROM * width, 0});
+    Slide(area.Transform(), {0, 0});
+    Slide(frozen.Transform(), {SLIDE_OUT_TO * width, 0});
+}
+
+float QuestionPanel::ScreenWidthInCanvasUnits() const {
+    const float pixels = GetScene().ScreenSize().x;
+    const host::Canvas* canvas = host::Canvas::Of(GetObject());
+    const float scale = canvas != nullptr ? canvas->Transform().LocalScale().x : 1.0f;
+    return scale > 0 ? pixels / scale : pixels;
+}
+
+void QuestionPanel::VisitRefs(host::RefVisitor& visit) {
+    Panel::VisitRefs(visit);
+    visit(chapterTitleText, questionIndexText, questionText, headerText, themeNavLister,
+          imageContainer, articleContainer, contentArea, multipleChoiceArea, openAnswerArea,
+          multipleChoiceGroup, multipleChoiceContinueButton, openAnswerField, openAnswerText,
+          openAnswerContinueButton, copy);
+}
+
+}  // namespace screens

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "QuestionWorld.h"
+#include "host/core/Log.h"
+#include "host/tween/Ease.h"
+
+using host::LogCapture;
+using host::LogLevel;
+using Status = screens::MultipleChoiceAnswerButton::Status;
+
+namespace {
+
+class QuestionScreen : public QuestionWorld {};
+
+}  // namespace
+
+TEST_F(QuestionScreen, OpensWithItsPositionTitleThemeOptionsAndGuard) {
+    ASSERT_TRUE(Open(100, 2, 15));
+    EXPECT_EQ(panels->GetActivePanel(), panel);
+    EXPECT_EQ(panel->questionIndexText->GetText(), "vraag 3 van 15");
+    EXPECT_EQ(panel->chapterTitleText->GetText(), "H1 Cellen");
+    EXPECT_EQ(panel->headerText->GetText(), "Biologie");
+    EXPECT_EQ(panel->questionText->GetText(), "Welke stad is de hoofdstad?");
+    EXPECT_EQ(quizzes->openedTheme, &Theme(0));
+    EXPECT_EQ(questionAccent->GetColor(), Theme(0).GetColor());
+    EXPECT_EQ(dialogAccent->GetColor(), Theme(0).GetColor()) << "the dialog takes the theme too";
+    EXPECT_EQ(panel->themeNavLister->items.size(), 2u);
+    EXPECT_TRUE(Guarded());
+
+    EXPECT_TRUE(panel->multipleChoiceArea->ActiveSelf());
+    EXPECT_FALSE(panel->openAnswerArea->ActiveSelf());
+    EXPECT_FALSE(ShowsContinue());
+    const std::vector<std::string> shown = {"Amsterdam", "Rotterdam", "Utrecht"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Option(i).GetObject().ActiveSelf(), i < 3);
+        EXPECT_EQ(Option(i).statusImage->GetSprite(), neutral);
+        EXPECT_TRUE(Option(i).button->Interactable());
+        if (i < 3) {
+            EXPECT_EQ(Option(i).answer, shown[i]);
+            EXPECT_EQ(Option(i).answerText->GetText(), shown[i]);
+        }
+    }
+}
+
+TEST_F(QuestionScreen, MoreOptionsThanButtonsShowsTheFirstOnes) {
+    scene->RunFrame();
+    panel->multipleChoiceGroup->SetAnswerOptions({"a", "b", "c", "d", "e", "f"});
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_TRUE(Option(i).GetObject().ActiveSelf());
+        EXPECT_EQ(Option(i).answer, std::string(1, char('a' + i)));
+    }
+    panel->multipleChoiceGroup->ShowAnswerStatus("f", true);  // on no button
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(Option(i).statusImage->GetSprite(), neutral);
+}
+
+TEST_F(QuestionScreen, PictureArticleOrNeither) {
+    ASSERT_TRUE(Open(101));  // a picture question
+    auto& picture = *panel->imageContainer;
+    EXPECT_FALSE(panel->articleContainer->GetObject().ActiveSelf());
+    EXPECT_FALSE(picture.image) << "the picture comes at the end of the frame";
+    scene->RunFrame();
+    ASSERT_TRUE(picture.image);
+    ASSERT_TRUE(picture.image->GetSprite());
+    EXPECT_EQ(picture.image->GetSprite()->texture->Width(), 800);
+    EXPECT_EQ(picture.image->GetSprite()->pivot, (host::Vector2{0.5f, 1.0f}));
+    EXPECT_EQ(picture.Transform().SizeDelta(), (host::Vector2{400, 300}));
+    EXPECT_TRUE(panel->openAnswerField->Interactable());
+    EXPECT_TRUE(panel->openAnswerArea->ActiveSelf());
+
+    ASSERT_TRUE(Open(102, 1));  // an article question
+    EXPECT_TRUE(panel->articleContainer->GetObject().ActiveSelf());
+    EXPECT_EQ(panel->articleContainer->articleTitle->GetText(), "Cellen delen");
+    EXPECT_EQ(panel->articleContainer->articleText->GetText(), "Een cel deelt zich.");
+    EXPECT_EQ(panel->articleContainer->articleSource->GetText(), "Bron: Biologie voor jou");
+    EXPECT_EQ(picture.Transform().SizeDelta(), (host::Vector2{0, 0}));
+    EXPECT_EQ(picture.image->GetSprite(), nullptr);
+
+    ASSERT_TRUE(Open(100, 2));  // neither
+    EXPECT_EQ(picture.Transform().SizeDelta(), (host::Vector2{0, 0}));
+    scene->RunFrame();
+    EXPECT_FALSE(panel->articleContainer->GetObject().ActiveSelf());
+    EXPECT_EQ(picture.Transform().SizeDelta().y, 0);
+    EXPECT_EQ(picture.image->GetSprite(), nullptr);
+
+    panel->ShowArticle("T", "X", "");
+    EXPECT_EQ(panel->articleContainer->articleSource->GetText(), "Bron: ");
+}
+
+TEST_F(QuestionScreen, APictureThatCannotBeFoundLeavesAnEmptyAreaAndAWarning) {
+    struct Case {
+        std::optional<std::string> path;
+        bool found;
+    };
+    const std::vector<Case> cases = {
+        {std::nullopt, false},     {"", false}, {"/:/Pictures/onbekend.png", false},
+        {"kaartje.png", true},  // no folder: the key starts with its backslash
+        {"Pictures\\kaart", true},
+    };
+    auto& picture = *panel->imageContainer;
+    ASSERT_TRUE(Open(101));
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.path.value_or("(none)"));
+        panel->ShowImage("/:/Pictures/kaart.png");
+        scene->RunFrame();
+        ASSERT_EQ(picture.Transform().SizeDelta(), (host::Vector2{400, 300}));
+        LogCapture log;
+        panel->ShowImage(k.path);
+        scene->RunFrame();
+        EXPECT_EQ(log.Messages(LogLevel::Warning).size(), k.found ? 0u : 1u);
+        EXPECT_TRUE(log.Messages(LogLevel::Error).empty());
+        if (k.found) {
+            ASSERT_TRUE(picture.image && picture.image->GetSprite());
+            EXPECT_GT(picture.Transform().SizeDelta().y, 0);
+        } else {
+            EXPECT_EQ(picture.Transform().SizeDelta().y, 0) << "an empty picture area";
+            EXPECT_TRUE(!picture.image || !picture.image->GetSprite());
+        }
+    }
+}
+
+TEST_F(QuestionScreen, ARightOptionMovesOnByItselfAfterTwoSeconds) {
+    ASSERT_TRUE(Open(100));
+    OptionShowing("Amsterdam").button->Click();
+    OptionShowing("Rotterdam").button->Click();  // only the first click counts
+    EXPECT_EQ(OptionShowing("Amsterdam").statusImage->GetSprite(), correct);
+    EXPECT_EQ(OptionShowing("Rotterdam").statusImage->GetSprite(), neutral);
+    EXPECT_FALSE(Option(0).button->Interactable());
+    EXPECT_FALSE(Option(3).button->Interactable()) << "hidden buttons too";
+    EXPECT_FALSE(ShowsContinue());
+    scene->RunFor(1.95);
+    EXPECT_TRUE(outcomes.empty());
+    scene->RunFor(0.1);
+    EXPECT_EQ(outcomes, std::vector<quiz::QuestionResult>{quiz::QuestionResult(true, true)});
+    EXPECT_FALSE(Guarded());
+    scene->RunFor(3);
+    EXPECT_EQ(outcomes.size(), 1u);
+}
+
+TEST_F(QuestionScreen, AWrongOptionMarksBothShakesAndWaitsForContinue) {
+    ASSERT_TRUE(Open(100));
+    auto& chosen = OptionShowing("Rotterdam");
+    chosen.button->Click();
+    EXPECT_EQ(chosen.statusImage->GetSprite(), wrong);
+    EXPECT_EQ(OptionShowing("Amsterdam").statusImage->GetSprite(), correct);
+    EXPECT_EQ(OptionShowing("Utrecht").statusImage->GetSprite(), neutral);
+    EXPECT_TRUE(panel->multipleChoiceContinueButton->GetObject().ActiveSelf());
+
+    scene->RunFrames(3);
+    EXPECT_NE(chosen.statusImage->Transform().LocalScale(), (host::Vector3{1, 1, 1}))
+        << "the icon shakes";
+    scene->RunFor(0.25);
+    EXPECT_EQ(chosen.statusImage->Transform().LocalScale(), (host::Vector3{1, 1, 1}));
+
+    scene->RunFor(3);
+    EXPECT_TRUE(outcomes.empty()) << "no automatic continue after a wrong option";
+    panel->multipleChoiceContinueButton->Click();
+    EXPECT_EQ(outcomes, std::vector<quiz::QuestionResult>{quiz::QuestionResult(true, false)});
+}
+
+TEST_F(QuestionScreen, AnOpenAnswerIsJudgedOnceColouredAndLockedAtTheEndOfTheFrame) {
+    ASSERT_TRUE(Open(101));
+    EXPECT_EQ(panel->openAnswerText->GetColor(), host::Color::Black());
+    for (const std::string blank : {"", "   ", "\t", "\xC2\xA0"}) {
+        Type(blank);
+        scene->RunFrame();
+        EXPECT_FALSE(ShowsContinue());
+        EXPECT_TRUE(panel->openAnswerField->Interactable());
+        EXPECT_EQ(panel->openAnswerText->GetColor(), host::Color::Black());
+    }
+    Type("Europe");  // one edit from Europa
+    Type("Azie");    // the same frame: not judged again
+    EXPECT_TRUE(panel->openAnswerField->Interactable()) << "not inside its own submit";
+    EXPECT_EQ(panel->openAnswerText->GetColor(),
+              (host::Color{70 / 255.f, 128 / 255.f, 42 / 255.f, 1}));
+    EXPECT_TRUE(panel->openAnswerContinueButton->GetObject().ActiveSelf());
+    scene->RunFrame();
+    EXPECT_FALSE(panel->openAnswerField->Interactable());
+    EXPECT_TRUE(outcomes.empty());
+    panel->openAnswerContinueButton->Click();
+    EXPECT_EQ(outcomes, std::vector<quiz::QuestionResult>{quiz::QuestionResult(true, true)});
+
+    ASSERT_TRUE(Open(103, 1));
+    EXPECT_TRUE(panel->openAnswerField->Interactable());
+    EXPECT_EQ(panel->openAnswerField->GetText(), "");
+    EXPECT_EQ(panel->openAnswerText->GetColor(), host::Color::Black());
+    Type("longblaasje");
+    EXPECT_EQ(panel->openAnswerText->GetColor(), host::Color::Red());
+    scene->RunFrame();
+    EXPECT_EQ(panel->openAnswerText->GetText(), "longblaasje")
+        << "the accepted answer stays hidden";
+    panel->openAnswerContinueButton->Click();
+    EXPECT_EQ(outcomes.back(), quiz::QuestionResult(true, false));
+}
+
+TEST_F(QuestionScreen, LaterQuestionsSlideInFromTheRightAndTheOldOneOut) {
+    ASSERT_TRUE(Open(100, 0));
+    EXPECT_EQ(panel->Copy(), nullptr) << "the first question does not slide";
+    ASSERT_TRUE(Open(103, 1));
+    host::Object* copy = panel->Copy();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Parent(), panel->contentArea->Parent());
+    EXPECT_EQ(copy->SiblingIndex(), copy->Parent()->ChildCount() - 1) << "drawn on top";
+    EXPECT_EQ(copy->Find("Question")->GetComponent<host::Text>()->GetText(),
+              "Welke stad is de hoofdstad?")
+        << "the copy shows the old question";
+    EXPECT_EQ(panel->questionText->GetText(), "Vraag 103");
+    host::RectTransform& area = panel->contentArea->Transform();
+    const float w = 360;  // 720 pixels under a scale factor of 2
+    EXPECT_EQ(area.OffsetMin(), (host::Vector2{5 * w, 0}));
+
+    scene->RunFor(0.1);  // half way; sine-in has covered 1 - cos(pi / 4) of it
+    const float done = 1 - area.OffsetMin().x / (5 * w);
+    EXPECT_NEAR(done, host::Evaluate(host::Ease::InSine, 0.5f), 0.06f);
+    EXPECT_EQ(area.OffsetMin().x, area.OffsetMax().x) << "the area keeps its size";
+    scene->RunFor(0.15);
+    EXPECT_EQ(area.OffsetMin(), (host::Vector2{0, 0}));
+    EXPECT_EQ(area.OffsetMax(), (host::Vector2{0, 0}));
+    EXPECT_EQ(copy->Transform().OffsetMin(), (host::Vector2{-2 * w, 0}));
+    EXPECT_EQ(copy->Transform().OffsetMax(), (host::Vector2{-2 * w, 0}));
+
+    ASSERT_TRUE(Open(104, 2));
+    scene->RunFrame();
+    EXPECT_NE(panel->Copy(), nullptr);
+    std::size_t copies = 0;
+    for (std::size_t i = 0; i < area.GetObject().Parent()->ChildCount(); ++i)
+        copies += area.GetObject().Parent()->Child(i).Name() == "Content";
+    EXPECT_EQ(copies, 2u) << "the earlier copy is gone";
+}
+
+TEST_F(QuestionScreen, AQuestionWithoutHandlerChangesNothingOnScreen) {
+    chapterPanel->Open();
+    LogCapture log;
+    EXPECT_FALSE(Open(110, 3));
+    EXPECT_EQ(
+        log.Messages(LogLevel::Error),
+        std::vector<std::string>{"No question handler specified for Question Type: QuestionEntry"});
+    EXPECT_EQ(panels->GetActivePanel(), chapterPanel);
+    EXPECT_FALSE(Guarded());
+    EXPECT_EQ(controller->questionHandler, nullptr);
+    EXPECT_EQ(panel->questionIndexText->GetText(), "");
+}

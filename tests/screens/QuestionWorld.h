@@ -1,0 +1,269 @@
+#pragma once
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BrowsingWorld.h"
+#include "host/gui/Canvas.h"
+#include "host/gui/GuiSystem.h"
+#include "host/gui/InputField.h"
+#include "host/gui/LayoutGroup.h"
+#include "host/gui/Sprite.h"
+#include "host/gui/Texture.h"
+#include "quiz/QuestionResult.h"
+#include "screens/ChoicePanel.h"
+#include "screens/MultipleChoiceAnswerButton.h"
+#include "screens/MultipleChoiceAnswersGroup.h"
+#include "screens/QuestionArticleContainer.h"
+#include "screens/QuestionController.h"
+#include "screens/QuestionImageContainer.h"
+#include "screens/QuestionPanel.h"
+
+// The browsing world with the real question screen and the dialog, on a
+// 720 x 1280 screen under a canvas of scale factor 2 (360 units wide):
+//
+//   Questions        QuestionController
+//     QuestionPanel  Title, Index, Header, Dots, Accent (ThemeColor colourer),
+//                    Content: Question, Column (a vertical layout) with Picture, Article (Title,
+//                    Text, Source), Choices (Group of four Option buttons, Continue), Open (Field
+//                    with its label Typed, Continue)
+//   ChoicePanel      Text, Yes, No, Accent (ThemeColor colourer); not listed
+//
+// Pictures are files holding "WIDTHxHEIGHT", decoded into solid textures.
+//
+// Content: theme 1 Biologie, chapter 10 Cellen with 7 questions: 100 multiple
+// choice (Amsterdam right, Rotterdam, Utrecht), 101 a picture with the open
+// answer Europa, 102 an article (Ja right, Nee), 103-106 open (celkern);
+// chapter 11 Planten: 110 with an unknown answer type; chapter 12 Dieren:
+// 120 and 121 multiple choice (A right, B). Theme 2 Geschiedenis, chapter 20
+// Rome: 15 open questions (forum).
+class QuestionWorld : public BrowsingWorld {
+protected:
+    void SetUp() override {
+        BrowsingWorld::SetUp();
+        WriteFile("Pictures/kaart.png", "800x600");
+        WriteFile("kaartje.png", "100x50");
+        std::string questions =
+            "100,10,standaard,Welke stad is de hoofdstad?,,,,,0,meerkeuze\n"
+            "101,10,afbeelding,Welk werelddeel zie je?,,,,/:/Pictures/kaart.png,0,open\n"
+            "102,10,artikel,Klopt het artikel?,Cellen delen,Een cel deelt zich.,Biologie voor "
+            "jou,,0,meerkeuze\n"
+            "110,11,standaard,Kapotte vraag,,,,,0,raar\n"
+            "120,12,standaard,Welke letter?,,,,,0,meerkeuze\n"
+            "121,12,standaard,Welke letter nog?,,,,,0,meerkeuze\n";
+        std::string open = "2010,101,Europa\n";
+        for (int id = 103; id <= 106; ++id) {
+            questions +=
+                std::to_string(id) + ",10,standaard,Vraag " + std::to_string(id) + ",,,,,0,open\n";
+            open += std::to_string(id * 10) + "," + std::to_string(id) + ",celkern\n";
+        }
+        for (int id = 200; id < 215; ++id) {
+            questions += std::to_string(id) + ",20,standaard,Romeinse vraag " + std::to_string(id) +
+                         ",,,,,0,open\n";
+            open += std::to_string(id * 10) + "," + std::to_string(id) + ",forum\n";
+        }
+        Load("1,Biologie,#336699,1\n2,Geschiedenis,#aa0000,2\n",
+             "10,Cellen,1,1\n11,Planten,1,2\n12,Dieren,1,3\n20,Rome,2,1\n", questions,
+             "1000,100,Amsterdam,1\n1001,100,Rotterdam,0\n1002,100,Utrecht,0\n"
+             "1020,102,Ja,1\n1021,102,Nee,0\n"
+             "1200,120,A,1\n1201,120,B,0\n1210,121,A,1\n1211,121,B,0\n",
+             open);
+        BuildScene();
+        host::GuiSystem::Of(*scene).SetPictureDecoder([](std::string_view bytes, std::string_view) {
+            const std::string text(bytes);
+            const auto x = text.find('x');
+            return host::Texture::Solid(std::atoi(text.c_str()), std::atoi(text.c_str() + x + 1),
+                                        host::Color::White());
+        });
+        scene->RunFrame();  // the canvas takes its scale
+        controller->OnQuestionFinished.Add(
+            [this](quiz::QuestionResult r) { outcomes.push_back(r); });
+    }
+
+    void AddQuestionScreen(host::Object& canvas) override {
+        scene->SetScreenSize({720, 1280});
+        canvas.AddComponent<host::Canvas>().SetScaleFactor(2);
+
+        host::Object& questionsObject = canvas.CreateChild("Questions");
+        controller = &questionsObject.AddComponent<screens::QuestionController>();
+        questionController = controller;
+        host::Object& panelObject = Hidden(questionsObject.CreateChild("QuestionPanel"));
+        panel = &panelObject.AddComponent<screens::QuestionPanel>();
+        panel->chapterTitleText = &AddText(panelObject, "Title");
+        panel->questionIndexText = &AddText(panelObject, "Index");
+        panel->headerText = &AddText(panelObject, "Header");
+        panel->themeNavLister = &AddDots(panelObject.CreateChild("Dots"));
+        questionAccent = &AddColorer(panelObject, screens::DynamicColorer::ColorName::ThemeColor);
+
+        host::Object& content = panelObject.CreateChild("Content");
+        content.Transform().SetAnchors({0, 0}, {1, 1});
+        content.Transform().SetOffsetMin({0, 0});
+        content.Transform().SetOffsetMax({0, 0});
+        panel->contentArea = &content;
+        panel->questionText = &AddText(content, "Question");
+        // The picture's width comes from its column, as in the app.
+        host::Object& column = content.CreateChild("Column");
+        column.Transform().SetSizeDelta({400, 1000});
+        auto& layout = column.AddComponent<host::VerticalLayoutGroup>();
+        layout.childControlHeight = false;
+        layout.childForceExpandHeight = false;
+        host::Object& picture = column.CreateChild("Picture");
+        panel->imageContainer = &picture.AddComponent<screens::QuestionImageContainer>();
+        host::Object& article = content.CreateChild("Article");
+        auto& articleContainer = article.AddComponent<screens::QuestionArticleContainer>();
+        articleContainer.articleTitle = &AddText(article, "Title");
+        articleContainer.articleText = &AddText(article, "Text");
+        articleContainer.articleSource = &AddText(article, "Source");
+        panel->articleContainer = &articleContainer;
+
+        host::Object& choices = content.CreateChild("Choices");
+        panel->multipleChoiceArea = &choices;
+        host::Object& groupObject = choices.CreateChild("Group");
+        auto& group = groupObject.AddComponent<screens::MultipleChoiceAnswersGroup>();
+        for (int i = 0; i < 4; ++i) {
+            host::Object& option = groupObject.CreateChild("Option" + std::to_string(i));
+            auto& answer = option.AddComponent<screens::MultipleChoiceAnswerButton>();
+            option.AddComponent<host::Image>();
+            answer.button = &option.AddComponent<host::Button>();
+            answer.answerText = &AddText(option, "Text");
+            answer.statusImage = &option.CreateChild("Status").AddComponent<host::Image>();
+            answer.neutralSprite = neutral;
+            answer.correctSprite = correct;
+            answer.wrongSprite = wrong;
+            group.buttons.push_back(&answer);
+        }
+        panel->multipleChoiceGroup = &group;
+        panel->multipleChoiceContinueButton = &AddButton(choices, "Continue");
+
+        host::Object& open = content.CreateChild("Open");
+        panel->openAnswerArea = &open;
+        host::Object& fieldObject = open.CreateChild("Field");
+        fieldObject.AddComponent<host::Image>();
+        auto& field = fieldObject.AddComponent<host::InputField>();
+        auto& typed = AddText(fieldObject, "Typed");
+        field.textComponent = &typed;
+        panel->openAnswerField = &field;
+        panel->openAnswerText = &typed;
+        panel->openAnswerContinueButton = &AddButton(open, "Continue");
+
+        host::Object& dialogObject = Hidden(canvas.CreateChild("ChoicePanel"));
+        dialog = &dialogObject.AddComponent<screens::ChoicePanel>();
+        dialog->choiceText = &AddText(dialogObject, "Text");
+        dialog->yesButton = &AddButton(dialogObject, "Yes");
+        dialog->noButton = &AddButton(dialogObject, "No");
+        dialogAccent = &AddColorer(dialogObject, screens::DynamicColorer::ColorName::ThemeColor);
+
+        controller->quizController = quizzes;
+        controller->panelsController = panels;
+        controller->choicePanel = dialog;
+        extraPanels.push_back(panel);
+    }
+
+    static host::Button& AddButton(host::Object& parent, std::string name) {
+        host::Object& object = parent.CreateChild(std::move(name));
+        object.AddComponent<host::Image>();
+        auto& button = object.AddComponent<host::Button>();
+        AddText(object, "Label").SetText("Verder");
+        return button;
+    }
+
+    static host::Image& AddColorer(host::Object& parent, screens::DynamicColorer::ColorName name) {
+        host::Object& object = Hidden(parent.CreateChild("Accent"));
+        auto& image = object.AddComponent<host::Image>();
+        auto& colorer = object.AddComponent<screens::DynamicColorer>();
+        colorer.graphic = &image;
+        colorer.colorName = name;
+        return image;
+    }
+
+    const content::QuestionEntry& Question(int id) {
+        for (const content::QuestionEntry* q : db.QuestionEntries())
+            if (q->QuestionID == id) return *q;
+        throw std::runtime_error("no question " + std::to_string(id));
+    }
+    content::ChapterEntry& ChapterByID(int id) {
+        for (content::ChapterEntry* c : db.ChapterEntries())
+            if (c->ChapterID == id) return *c;
+        throw std::runtime_error("no chapter " + std::to_string(id));
+    }
+
+    // Opens `id` as a question of a running chapter quiz of its chapter.
+    bool Open(int id, int index = 0, int total = 7) {
+        quizzes->quiz = std::make_shared<quiz::Quiz>(*Question(id).GetChapter());
+        return controller->OpenQuestion(Question(id), index, total);
+    }
+
+    screens::MultipleChoiceAnswerButton& Option(std::size_t i) {
+        return *panel->multipleChoiceGroup->buttons.at(i);
+    }
+    // The visible option button showing `text`.
+    screens::MultipleChoiceAnswerButton& OptionShowing(const std::string& text) {
+        for (auto& b : panel->multipleChoiceGroup->buttons)
+            if (b->GetObject().ActiveSelf() && b->answer == text) return *b;
+        throw std::runtime_error("no option " + text);
+    }
+    bool ShowsContinue() const {
+        return panel->multipleChoiceContinueButton->GetObject().ActiveInHierarchy() ||
+               panel->openAnswerContinueButton->GetObject().ActiveInHierarchy();
+    }
+    void ClickContinue() {
+        if (panel->multipleChoiceContinueButton->GetObject().ActiveInHierarchy())
+            panel->multipleChoiceContinueButton->Click();
+        else
+            panel->openAnswerContinueButton->Click();
+    }
+    void Type(const std::string& text) {
+        panel->openAnswerField->SetText(text);
+        panel->openAnswerField->HandleKeyDown(host::Key::Enter);
+    }
+    bool Guarded() const { return bool(panels->InterceptNavigationMethod); }
+
+    // The question of the running quiz that is on screen now.
+    const content::QuestionEntry& Current() {
+        return *(*quizzes->quiz->GetQuestions(true))[std::size_t(quizzes->questionIndex)];
+    }
+    // Answers the question on screen right or wrong and moves on (a right
+    // option moves on by itself after its 2 seconds).
+    void Answer(bool right) {
+        const content::QuestionEntry& q = Current();
+        if (q.GetAnswerType() == content::AnswerType::MultipleChoice) {
+            const auto& options = *q.GetMCAnswers();
+            for (const content::AnswerMCEntry* o : options)
+                if (o->IsCorrect == right) {
+                    OptionShowing(*o->Answer).button->Click();
+                    break;
+                }
+            if (right) {
+                scene->RunFor(2.05);
+                return;
+            }
+        } else {
+            Type(right ? (*q.GetOpenAnswers())[0]->Answer.value() : "fout");
+        }
+        scene->RunFrame();
+        ClickContinue();
+    }
+
+    void WriteFile(const std::string& relative, const std::string& text) const {
+        const auto file = folder / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+
+    static std::shared_ptr<const host::Sprite> SpriteOf(host::Color c) {
+        return host::Sprite::FromTexture(host::Texture::Solid(1, 1, c));
+    }
+
+    std::shared_ptr<const host::Sprite> neutral = SpriteOf(host::Color::Grey());
+    std::shared_ptr<const host::Sprite> correct = SpriteOf(host::Color{0, 1, 0, 1});
+    std::shared_ptr<const host::Sprite> wrong = SpriteOf(host::Color::Red());
+
+    screens::QuestionController* controller = nullptr;
+    screens::QuestionPanel* panel = nullptr;
+    screens::ChoicePanel* dialog = nullptr;
+    host::Image* questionAccent = nullptr;
+    host::Image* dialogAccent = nullptr;
+    std::vector<quiz::QuestionResult> outcomes;
+};
