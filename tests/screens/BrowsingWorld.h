@@ -244,7 +244,6 @@ protected:
     // Listed after the three panels above.
     std::vector<host::Ref<screens::Panel>> extraPanels;
 
-private:
     void Write(const std::string& relative, const std::string& text) const {
         const auto file = folder / relative;
         std::filesystem::create_directories(file.parent_path());

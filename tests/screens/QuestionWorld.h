@@ -43,8 +43,8 @@ class QuestionWorld : public BrowsingWorld {
 protected:
     void SetUp() override {
         BrowsingWorld::SetUp();
-        WriteFile("Pictures/kaart.png", "800x600");
-        WriteFile("kaartje.png", "100x50");
+        Write("Pictures/kaart.png", "800x600");
+        Write("kaartje.png", "100x50");
         std::string questions =
             "100,10,standaard,Welke stad is de hoofdstad?,,,,,0,meerkeuze\n"
             "101,10,afbeelding,Welk werelddeel zie je?,,,,/:/Pictures/kaart.png,0,open\n"
@@ -244,12 +244,6 @@ protected:
         }
         scene->RunFrame();
         ClickContinue();
-    }
-
-    void WriteFile(const std::string& relative, const std::string& text) const {
-        const auto file = folder / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
     }
 
     static std::shared_ptr<const host::Sprite> SpriteOf(host::Color c) {

@@ -186,3 +186,20 @@ TEST_F(QuizFlow, ChaptersOpenedDuringAGuardedQuestionAreFilledBehindTheGuard) {
     EXPECT_EQ(chapterPanel->themeTitle->GetText(), "Geschiedenis");
     EXPECT_TRUE(quizzes->answeringQuestions) << "the running quiz goes on";
 }
+
+TEST_F(QuizFlow, AQuestionThatCannotOpenMidwayEndsTheQuizOnItsChapterList) {
+    auto quiz = ChapterQuiz(0);
+    quiz->SetLastResult(quiz::QuizResult(7, 3));
+    quizzes->StartQuiz(quiz);
+    questions->Finish(true, true);
+    questions->canOpen = false;
+    themePanel->Open();  // where the pupil would be, were it not for this
+    LogCapture log;
+    questions->Finish(true, true);
+    EXPECT_EQ(log.Messages(LogLevel::Warning).size(), 1u);
+    EXPECT_FALSE(quizzes->answeringQuestions);
+    EXPECT_EQ(Subscriptions(), 0u);
+    EXPECT_EQ(panels->GetActivePanel(), chapterPanel) << "not left on an answered question";
+    EXPECT_EQ(chapterPanel->themeTitle->GetText(), "Biologie");
+    EXPECT_EQ(quiz->GetLastResult()->correctAnswers, 3) << "nothing stored";
+}
