@@ -24,9 +24,13 @@ bool QuestionController::OpenQuestion(const content::QuestionEntry& question, in
         questionHandler = nullptr;
         return false;
     }
-    // A handler that is replaced without having ended (a quiz started over
-    // the running one) must never submit into the new question.
-    if (questionHandler && !questionHandler->IsFinished()) questionHandler->Finish();
+    // A question replaced without having ended (a quiz started over the
+    // running one) takes its guard along, and its handler must never submit
+    // into the new question.
+    if (questionHandler && !questionHandler->IsFinished()) {
+        panelsController->InterceptNavigationMethod = nullptr;
+        questionHandler->Finish();
+    }
 
     panel->Open();
     if (index != 0) panel->SwitchContentArea();

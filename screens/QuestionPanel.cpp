@@ -20,11 +20,11 @@ void SetEdgeOffsets(host::RectTransform& rect, host::Vector2 offset) {
     rect.SetOffsetMax(offset);
 }
 
-void Slide(host::RectTransform& rect, host::Vector2 to) {
-    host::TweenValue(
-        rect, [&rect] { return rect.OffsetMax(); },
-        [&rect](host::Vector2 offset) { SetEdgeOffsets(rect, offset); }, to,
-        QuestionPanel::SLIDE_SECONDS)
+host::Tween Slide(host::RectTransform& rect, host::Vector2 to) {
+    return host::TweenValue(
+               rect, [&rect] { return rect.OffsetMax(); },
+               [&rect](host::Vector2 offset) { SetEdgeOffsets(rect, offset); }, to,
+               QuestionPanel::SLIDE_SECONDS)
         .SetEase(host::Ease::InSine);
 }
 
@@ -107,7 +107,11 @@ void QuestionPanel::SwitchContentArea() {
     SetEdgeOffsets(frozen.Transform(), {0, 0});
     SetEdgeOffsets(area.Transform(), {SLIDE_IN_FROM * width, 0});
     Slide(area.Transform(), {0, 0});
-    Slide(frozen.Transform(), {SLIDE_OUT_TO * width, 0});
+    // Out of sight it stays where it ended, switched off so that it is
+    // neither drawn nor found by a tap or a scene dump.
+    Slide(frozen.Transform(), {SLIDE_OUT_TO * width, 0}).OnComplete([&frozen] {
+        frozen.SetActive(false);
+    });
 }
 
 float QuestionPanel::ScreenWidthInCanvasUnits() const {

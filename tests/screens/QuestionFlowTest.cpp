@@ -98,10 +98,13 @@ TEST_F(QuestionFlow, APendingAutomaticContinueOfALeftQuestionNeverSubmits) {
     EXPECT_TRUE(Option(0).button->Interactable());
     EXPECT_EQ(outcomes.size(), 1u) << "only the leave";
 
-    // The same when a quiz is started over a running one.
+    // The same when a quiz is started over a running one, which also
+    // replaces the guard without asking.
     OptionShowing("A").button->Click();
     scene->RunFor(1);
     StartChapter(12);
+    EXPECT_FALSE(DialogShown());
+    EXPECT_TRUE(Guarded());
     scene->RunFor(1.5);
     EXPECT_EQ(quizzes->questionIndex, 0);
     EXPECT_TRUE(quizzes->results.empty());

@@ -221,6 +221,7 @@ TEST_F(QuestionScreen, LaterQuestionsSlideInFromTheRightAndTheOldOneOut) {
     EXPECT_EQ(area.OffsetMax(), (host::Vector2{0, 0}));
     EXPECT_EQ(copy->Transform().OffsetMin(), (host::Vector2{-2 * w, 0}));
     EXPECT_EQ(copy->Transform().OffsetMax(), (host::Vector2{-2 * w, 0}));
+    EXPECT_FALSE(copy->ActiveSelf()) << "out of sight, switched off";
 
     ASSERT_TRUE(Open(104, 2));
     scene->RunFrame();
