@@ -43,6 +43,9 @@ int RunApp(const Options& options, const content::DatabaseManager& database, std
     run.preferences = &host::PreferenceStore::Current();
 
     host::Scene scene;
+    // Laid out for the window's first size already, so that a script's first
+    // tap lands where the first drawn frame shows its target.
+    scene.SetScreenSize({float(run.host.width), float(run.host.height)});
     BuildMainScene(scene, database);
     // The app's first frame: every component starts (the login screen passes
     // on when a name is stored) before the platform or a script takes over,

@@ -6,6 +6,9 @@
 #include "app/HeaderTitles.h"
 #include "app/LoginScreen.h"
 #include "app/PanelSetup.h"
+#include "app/QuestionScreen.h"
+#include "app/ResultScreen.h"
+#include "app/ResultsOverviewScreen.h"
 #include "app/Sprites.h"
 #include "app/Style.h"
 #include "app/ThemeScreen.h"
@@ -57,19 +60,12 @@ MainScene BuildMainScene(host::Scene& scene, const content::DatabaseManager& dat
     const ThemeScreen themes = BuildThemeScreen(ui, body);
     const ChapterScreen chapters = BuildChapterScreen(ui, body);
 
-    host::Object& questionsHolder = ui.Fill(body, "Questions");
-    parts.questions = &questionsHolder.AddComponent<screens::QuestionController>();
-    host::Object& questionObject = ui.Fill(questionsHolder, "QuestionPanel");
-    parts.questionPanel = &questionObject.AddComponent<screens::Panel>();
-    PreparePanel(questionObject, *parts.questionPanel);
-
-    host::Object& resultObject = ui.Fill(body, "ResultPanel");
-    parts.resultPanel = &resultObject.AddComponent<screens::ResultPanel>();
-    PreparePanel(resultObject, *parts.resultPanel);
-
-    host::Object& overviewObject = ui.Fill(body, "ResultsOverviewPanel");
-    parts.resultsOverviewPanel = &overviewObject.AddComponent<screens::Panel>();
-    PreparePanel(overviewObject, *parts.resultsOverviewPanel);
+    const QuestionScreen questions = BuildQuestionScreen(ui, body);
+    parts.questions = questions.controller;
+    parts.questionPanel = questions.panel;
+    parts.resultPanel = &BuildResultScreen(ui, body);
+    const ResultsOverviewScreen overview = BuildResultsOverviewScreen(ui, body);
+    parts.resultsOverviewPanel = overview.panel;
 
     parts.header = &BuildHeader(ui, canvas);
     const Footer footer = BuildFooter(ui, canvas);
@@ -102,6 +98,13 @@ MainScene BuildMainScene(host::Scene& scene, const content::DatabaseManager& dat
     chapters.controller->resultPanel = parts.resultPanel;
     chapters.practiceTestButton->AddPersistentClick(*chapters.controller,
                                                     &screens::QuizController::StartThemeQuiz);
+
+    questions.controller->quizController = chapters.controller;
+    questions.controller->panelsController = &panels;
+    questions.controller->choicePanel = parts.dialog;
+
+    overview.controller->themeController = themes.controller;
+    overview.controller->chaptersController = chapters.controller;
 
     footer.themesButton->controller = &panels;
     footer.themesButton->panel = themes.panel;

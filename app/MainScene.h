@@ -12,8 +12,10 @@
 #include "screens/LoginPanel.h"
 #include "screens/PanelsController.h"
 #include "screens/QuestionController.h"
+#include "screens/QuestionPanel.h"
 #include "screens/QuizController.h"
 #include "screens/ResultPanel.h"
+#include "screens/ResultsOverviewPanel.h"
 #include "screens/ThemeController.h"
 #include "screens/ThemePanel.h"
 
@@ -33,9 +35,9 @@ struct MainScene {
     screens::QuizController* quizzes = nullptr;
     screens::ChapterPanel* chapterPanel = nullptr;
     screens::QuestionController* questions = nullptr;
-    screens::Panel* questionPanel = nullptr;
+    screens::QuestionPanel* questionPanel = nullptr;
     screens::ResultPanel* resultPanel = nullptr;
-    screens::Panel* resultsOverviewPanel = nullptr;
+    screens::ResultsOverviewPanel* resultsOverviewPanel = nullptr;
     screens::ChoicePanel* dialog = nullptr;
 };
 
