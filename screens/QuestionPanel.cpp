@@ -14,19 +14,25 @@ namespace screens {
 
 namespace {
 
-// Both edge offsets of `rect` at `offset`, keeping its size.
-void SetEdgeOffsets(host::RectTransform& rect, host::Vector2 offset) {
-    rect.SetOffsetMin(offset);
-    rect.SetOffsetMax(offset);
-}
+// The slides move a rectangle sideways from its resting place: both edge
+// offsets are the resting ones plus (x, 0), so it keeps its size and its
+// vertical place (a resting place of (0, 0) offsets is the usual one).
+struct Sideways {
+    host::Vector2 restMin, restMax;
 
-host::Tween Slide(host::RectTransform& rect, host::Vector2 to) {
-    return host::TweenValue(
-               rect, [&rect] { return rect.OffsetMax(); },
-               [&rect](host::Vector2 offset) { SetEdgeOffsets(rect, offset); }, to,
-               QuestionPanel::SLIDE_SECONDS)
-        .SetEase(host::Ease::InSine);
-}
+    void Place(host::RectTransform& rect, float x) const {
+        rect.SetOffsetMin({restMin.x + x, restMin.y});
+        rect.SetOffsetMax({restMax.x + x, restMax.y});
+    }
+
+    host::Tween Slide(host::RectTransform& rect, float from, float to) const {
+        const Sideways place = *this;
+        return host::TweenValue(
+                   rect, [from] { return from; }, [&rect, place](float x) { place.Place(rect, x); },
+                   to, QuestionPanel::SLIDE_SECONDS)
+            .SetEase(host::Ease::InSine);
+    }
+};
 
 }  // namespace
 
@@ -98,18 +104,24 @@ void QuestionPanel::SwitchContentArea() {
         host::Log::Error(ToString() + ": no contentArea to slide");
         return;
     }
-    if (copy) copy->Destroy();
     host::Object& area = *contentArea;
+    host::RectTransform& rect = area.Transform();
+    // Taken at the first switch, when nothing has moved it yet; a switch
+    // during an earlier slide still knows where the area rests.
+    if (!restingOffsets) restingOffsets = std::pair{rect.OffsetMin(), rect.OffsetMax()};
+    const Sideways sideways{restingOffsets->first, restingOffsets->second};
+
+    if (copy) copy->Destroy();
     host::Object& frozen = GetScene().Instantiate(area, area.Parent());
     copy = &frozen;
 
     const float width = ScreenWidthInCanvasUnits();
-    SetEdgeOffsets(frozen.Transform(), {0, 0});
-    SetEdgeOffsets(area.Transform(), {SLIDE_IN_FROM * width, 0});
-    Slide(area.Transform(), {0, 0});
+    sideways.Place(frozen.Transform(), 0);
+    sideways.Place(rect, SLIDE_IN_FROM * width);
+    sideways.Slide(rect, SLIDE_IN_FROM * width, 0);
     // Out of sight it stays where it ended, switched off so that it is
     // neither drawn nor found by a tap or a scene dump.
-    Slide(frozen.Transform(), {SLIDE_OUT_TO * width, 0}).OnComplete([&frozen] {
+    sideways.Slide(frozen.Transform(), 0, SLIDE_OUT_TO * width).OnComplete([&frozen] {
         frozen.SetActive(false);
     });
 }

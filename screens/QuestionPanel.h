@@ -4,10 +4,10 @@
 // QuestionController's object): set every field but `copy`.
 // - chapterTitleText, questionIndexText, questionText, headerText: labels;
 //   themeNavLister: a ThemeLister of ThemeDot tiles.
-// - contentArea: the object that slides from one question to the next. At
-//   rest both its edge offsets are (0, 0) (its anchors place it), and it
-//   holds the question's content: the picture (imageContainer), the article
-//   (articleContainer) and both answer areas.
+// - contentArea: the object that slides from one question to the next,
+//   sideways from where it rests (its edge offsets at the first switch,
+//   usually (0, 0)); it holds the question's content: the picture
+//   (imageContainer), the article (articleContainer) and both answer areas.
 // - multipleChoiceArea holds multipleChoiceGroup and
 //   multipleChoiceContinueButton ("Verder"); openAnswerArea holds
 //   openAnswerField, whose text label is openAnswerText, and
@@ -16,6 +16,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "content/ThemeEntry.h"
 #include "host/core/Ref.h"
@@ -84,6 +85,8 @@ private:
     float ScreenWidthInCanvasUnits() const;
 
     host::Ref<host::Object> copy;
+    // The content area's edge offsets at rest: (0, 0) in the usual scene.
+    std::optional<std::pair<host::Vector2, host::Vector2>> restingOffsets;
 };
 
 }  // namespace screens

@@ -197,6 +197,16 @@ TEST_F(QuestionScreen, AnOpenAnswerIsJudgedOnceColouredAndLockedAtTheEndOfTheFra
 }
 
 TEST_F(QuestionScreen, LaterQuestionsSlideInFromTheRightAndTheOldOneOut) {
+    host::RectTransform& area = panel->contentArea->Transform();
+    const float w = 360;              // 720 pixels under a scale factor of 2
+    const host::Vector2 top{0, -80};  // a resting place below a header
+    area.SetOffsetMax(top);
+    const auto at = [&](float x) {
+        return std::pair{host::Vector2{x, 0}, top + host::Vector2{x, 0}};
+    };
+    const auto offsets = [](const host::RectTransform& r) {
+        return std::pair{r.OffsetMin(), r.OffsetMax()};
+    };
     ASSERT_TRUE(Open(100, 0));
     EXPECT_EQ(panel->Copy(), nullptr) << "the first question does not slide";
     ASSERT_TRUE(Open(103, 1));
@@ -208,28 +218,28 @@ TEST_F(QuestionScreen, LaterQuestionsSlideInFromTheRightAndTheOldOneOut) {
               "Welke stad is de hoofdstad?")
         << "the copy shows the old question";
     EXPECT_EQ(panel->questionText->GetText(), "Vraag 103");
-    host::RectTransform& area = panel->contentArea->Transform();
-    const float w = 360;  // 720 pixels under a scale factor of 2
-    EXPECT_EQ(area.OffsetMin(), (host::Vector2{5 * w, 0}));
+    EXPECT_EQ(offsets(area), at(5 * w));
+    EXPECT_EQ(offsets(copy->Transform()), at(0)) << "the copy covers the area's place";
 
     scene->RunFor(0.1);  // half way; sine-in has covered 1 - cos(pi / 4) of it
     const float done = 1 - area.OffsetMin().x / (5 * w);
     EXPECT_NEAR(done, host::Evaluate(host::Ease::InSine, 0.5f), 0.06f);
-    EXPECT_EQ(area.OffsetMin().x, area.OffsetMax().x) << "the area keeps its size";
+    EXPECT_EQ(offsets(area), at(area.OffsetMin().x)) << "the area keeps its size and height";
     scene->RunFor(0.15);
-    EXPECT_EQ(area.OffsetMin(), (host::Vector2{0, 0}));
-    EXPECT_EQ(area.OffsetMax(), (host::Vector2{0, 0}));
-    EXPECT_EQ(copy->Transform().OffsetMin(), (host::Vector2{-2 * w, 0}));
-    EXPECT_EQ(copy->Transform().OffsetMax(), (host::Vector2{-2 * w, 0}));
+    EXPECT_EQ(offsets(area), at(0));
+    EXPECT_EQ(offsets(copy->Transform()), at(-2 * w));
     EXPECT_FALSE(copy->ActiveSelf()) << "out of sight, switched off";
 
     ASSERT_TRUE(Open(104, 2));
-    scene->RunFrame();
+    scene->RunFrames(2);
+    ASSERT_TRUE(Open(105, 3));  // during the slide: the resting place still holds
+    scene->RunFor(0.25);
+    EXPECT_EQ(offsets(area), at(0));
     EXPECT_NE(panel->Copy(), nullptr);
     std::size_t copies = 0;
     for (std::size_t i = 0; i < area.GetObject().Parent()->ChildCount(); ++i)
         copies += area.GetObject().Parent()->Child(i).Name() == "Content";
-    EXPECT_EQ(copies, 2u) << "the earlier copy is gone";
+    EXPECT_EQ(copies, 2u) << "the earlier copies are gone";
 }
 
 TEST_F(QuestionScreen, AQuestionWithoutHandlerChangesNothingOnScreen) {
