@@ -8,11 +8,22 @@ namespace screens {
 
 void MultipleChoiceAnswerButton::Awake() {
     Component::Awake();
+    Bind(false);
+}
+
+void MultipleChoiceAnswerButton::Start() {
+    Component::Start();
+    Bind(true);
+}
+
+void MultipleChoiceAnswerButton::Bind(bool reportMissing) {
     if (!button) {
-        host::Log::Error(ToString() + ": no button to listen to");
+        if (reportMissing) host::Log::Error(ToString() + ": no button to listen to");
         return;
     }
+    if (boundTo == button) return;
     button->OnClick.Add(this, &MultipleChoiceAnswerButton::HandleClicked);
+    boundTo = button;
 }
 
 void MultipleChoiceAnswerButton::SetAnswer(const std::string& value) {

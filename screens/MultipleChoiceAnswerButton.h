@@ -3,7 +3,8 @@
 // Scene wiring: on each answer button's object; set answerText (the
 // option's label), button (the host::Button it listens to), statusImage
 // (the status icon) and the three sprites neutralSprite, correctSprite and
-// wrongSprite. It binds its own click handler when created.
+// wrongSprite. It binds its own click handler when created (or, when the
+// button is set later, before its first frame).
 
 #include <cstdint>
 #include <memory>
@@ -53,9 +54,16 @@ public:
 
 protected:
     void Awake() override;
+    // Binds here too when the button was set only after creation.
+    void Start() override;
 
 private:
+    void Bind(bool reportMissing);
     void Shake();
+
+    // The button HandleClicked is bound to; not remapped in a copy, so a
+    // copy binds its own button.
+    host::Ref<host::Button> boundTo;
 };
 
 }  // namespace screens

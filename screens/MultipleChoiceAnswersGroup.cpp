@@ -1,5 +1,7 @@
 #include "screens/MultipleChoiceAnswersGroup.h"
 
+#include <algorithm>
+
 #include "host/core/Log.h"
 #include "host/scene/RefVisitor.h"
 
@@ -7,10 +9,23 @@ namespace screens {
 
 void MultipleChoiceAnswersGroup::Awake() {
     Component::Awake();
+    Listen();
+}
+
+void MultipleChoiceAnswersGroup::Start() {
+    Component::Start();
+    Listen();
+}
+
+void MultipleChoiceAnswersGroup::Listen() {
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         MultipleChoiceAnswerButton* button = ButtonAt(i);
         if (button == nullptr) return;
+        const bool already = std::any_of(listening.begin(), listening.end(),
+                                         [&](const auto& b) { return b.Get() == button; });
+        if (already) continue;
         button->OnSelected.Add(this, &MultipleChoiceAnswersGroup::HandleAnswerSelected);
+        listening.emplace_back(button);
     }
 }
 

@@ -2,7 +2,7 @@
 
 // Scene wiring: on the object that holds the answer buttons; set `buttons`
 // to every MultipleChoiceAnswerButton in display order. It listens to them
-// from its creation on.
+// from its creation on (or, when set later, from before its first frame).
 
 #include <string>
 #include <vector>
@@ -37,11 +37,18 @@ public:
 
 protected:
     void Awake() override;
+    // Listens here too to buttons set only after creation.
+    void Start() override;
 
 private:
+    void Listen();
     void HandleAnswerSelected(std::string answer);
     // Logs the configuration error when button `index` is missing.
     MultipleChoiceAnswerButton* ButtonAt(std::size_t index) const;
+
+    // The buttons listened to; not remapped in a copy, so a copy listens to
+    // its own buttons.
+    std::vector<host::Ref<MultipleChoiceAnswerButton>> listening;
 };
 
 }  // namespace screens

@@ -254,3 +254,25 @@ TEST_F(QuestionScreen, AQuestionWithoutHandlerChangesNothingOnScreen) {
     EXPECT_EQ(controller->questionHandler, nullptr);
     EXPECT_EQ(panel->questionIndexText->GetText(), "");
 }
+
+TEST_F(QuestionScreen, AnswerButtonsWiredAfterCreationOrCopiedStillAnswerOnce) {
+    host::Object& groupObject = scene->CreateObject("LateGroup");  // active at once
+    auto& group = groupObject.AddComponent<screens::MultipleChoiceAnswersGroup>();
+    host::Object& option = groupObject.CreateChild("Option");
+    auto& answer = option.AddComponent<screens::MultipleChoiceAnswerButton>();
+    answer.button = &option.AddComponent<host::Button>();  // set after its creation step
+    answer.answer = "Amsterdam";
+    group.buttons.push_back(&answer);
+    scene->RunFrame();
+
+    std::vector<std::string> chosen;
+    group.OnAnswerSelected.Add([&](std::string a) { chosen.push_back("original " + a); });
+    host::Object& copyObject = scene->Instantiate(groupObject, nullptr);
+    auto& copy = *copyObject.GetComponent<screens::MultipleChoiceAnswersGroup>();
+    copy.OnAnswerSelected.Add([&](std::string a) { chosen.push_back("copy " + a); });
+    scene->RunFrame();
+
+    answer.button->Click();
+    copy.buttons[0]->button->Click();
+    EXPECT_EQ(chosen, (std::vector<std::string>{"original Amsterdam", "copy Amsterdam"}));
+}
