@@ -53,12 +53,13 @@ screens::QuizLister& AddQuizRows(UiBuilder& ui, host::Object& list) {
     AddColorer(*item.image, ColorName::SecondaryThemeColor);
     item.button = &row.AddComponent<host::Button>();
 
-    host::Object& line = ui.Band(row, "TopLine", 0, 2, 16);
-    AddColorer(ui.AddShape(line, nullptr, style::DIVIDER), ColorName::ThemeColor);
+    // A hairline between quiz rows, and a band in the theme's colour over the
+    // first row, where the list hangs from its theme.
+    host::Object& line = ui.Band(row, "TopLine", 0, 1, 24);
+    ui.AddShape(line, nullptr, style::DIVIDER);
     item.topLine = &line;
-    host::Object& corner = ui.Band(row, "TopCorner", 0, 6, 40);
-    AddColorer(ui.AddTile(corner, style::ACCENT), ColorName::ThemeColor);
-    corner.GetComponent<host::Image>()->SetRaycastTarget(false);
+    host::Object& corner = ui.Band(row, "TopCorner", 0, 3, 14);
+    AddColorer(ui.AddShape(corner, nullptr, style::ACCENT), ColorName::ThemeColor);
     item.topCorner = &corner;
 
     item.nameText = &ui.Label(row, "Name", "", style::SMALL_SIZE, style::INK,

@@ -129,6 +129,13 @@ class App:
         return self.process.wait(timeout=60)
 
 
+def position_of(dump):
+    """The question screen's "vraag N van M", or None when no question is shown."""
+    if "QuestionPanel" not in dump["panels"]:
+        return None
+    return next((t for t in dump["texts"] if t.startswith("vraag ")), None)
+
+
 def button(dump, text):
     return next((b for b in dump["buttons"] if b["text"] == text), None)
 

@@ -1,0 +1,108 @@
+"""Takes a screenshot of every screen of every edition through the driver.
+
+    python3 docs/screenshots/take_screenshots.py build/release/app/quiz-app
+
+Runs quiz-app headless on each shipped edition with a fresh data folder and
+writes <edition>-<screen>.png next to this file. Answers come from the
+edition's own tables, so the quizzes end the same way whatever is drawn.
+"""
+
+import os
+import shutil
+import sys
+import tempfile
+
+sys.dont_write_bytecode = True
+HERE = os.path.dirname(os.path.abspath(__file__))
+REPO = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.join(REPO, "tests", "e2e"))
+
+import quizapp  # noqa: E402
+
+EDITIONS = {"norda": "NORDA", "talma-one": "TALMA_ONE", "talma-two": "TALMA_TWO"}
+
+
+class ShippedEdition:
+    def __init__(self, folder_name):
+        self.root = os.path.join(REPO, "assets", folder_name)
+        self.folder = tempfile.mkdtemp(prefix="quiz-shots-")
+        self.data = os.path.join(self.folder, "data")
+        self.content = quizapp.Content(self.root)
+
+
+def first_theme_and_chapter(content_root):
+    import csv
+    with open(os.path.join(content_root, "Database", "Themes.csv"), newline="", encoding="utf-8") as f:
+        theme = next(csv.reader(f))
+    with open(os.path.join(content_root, "Database", "Chapters.csv"), newline="", encoding="utf-8") as f:
+        chapter = next(r for r in csv.reader(f) if r[2].strip() == theme[0].strip())
+    return theme[1].strip(), chapter[1].strip()
+
+
+def shoot(app, name):
+    app.send("frames 30")
+    app.send("screenshot " + name + ".png")
+
+
+def take(edition_folder):
+    edition = ShippedEdition(edition_folder)
+    prefix = edition_folder
+    theme, chapter = first_theme_and_chapter(edition.root)
+    try:
+        app = quizapp.App(edition, "--screenshot-dir", HERE, seed=3)
+        shoot(app, prefix + "-login")
+        app.send("type Sanne")
+        app.click("Start")
+        shoot(app, prefix + "-themes")
+        app.click(theme)
+        shoot(app, prefix + "-chapters")
+        app.click(chapter, settle=30)
+        shoot(app, prefix + "-question")
+        # Through the quiz: the first multiple-choice answer wrong (both marks
+        # show), the first open answer judged, everything else right.
+        marked = judged = False
+        while quizapp.position_of(app.dump()) is not None:
+            dump = app.dump()
+            question = edition.content.question_on_screen(dump)
+            if edition.content.kind(question) == "meerkeuze":
+                if not marked:
+                    app.click(edition.content.wrong_option(question), settle=0)
+                    shoot(app, prefix + "-question-marks")
+                    app.click("Verder", settle=30)
+                    marked = True
+                    continue
+                app.click(edition.content.right_answer(question), settle=0)
+                app.send("wait 2.4")
+            else:
+                app.send("type " + edition.content.right_answer(question))
+                app.send("key enter")
+                if not judged:
+                    shoot(app, prefix + "-question-open")
+                    judged = True
+                app.send("frames 5")
+                app.click("Verder", settle=30)
+        shoot(app, prefix + "-result")
+        app.click("Resultaten")
+        app.click(theme)
+        shoot(app, prefix + "-results-overview")
+        app.click("Thema's")
+        app.click(theme)
+        app.click(chapter, settle=30)
+        app.send("key escape")
+        shoot(app, prefix + "-leave-dialog")
+        code = app.finish()
+        if code != 0:
+            raise SystemExit("%s: quiz-app ended with %d: %s" % (prefix, code, app.stderr))
+    finally:
+        shutil.rmtree(edition.folder, ignore_errors=True)
+
+
+def main():
+    quizapp.APP = sys.argv[1] if len(sys.argv) > 1 else "quiz-app"
+    for folder in EDITIONS:
+        take(folder)
+        print("screenshots of", folder)
+
+
+if __name__ == "__main__":
+    main()
