@@ -1,5 +1,6 @@
 #include "screens/MCQuestionHandler.h"
 
+#include <string>
 #include <vector>
 
 #include "content/AnswerMCEntry.h"
@@ -36,6 +37,15 @@ void MCQuestionHandler::Start() {
         options.push_back(option->Answer.value_or(""));
     panel.multipleChoiceGroup->SetAnswerOptions(options);
     panel.multipleChoiceGroup->SetInteractable(true);
+    if (options.empty()) {
+        // Nothing to click: let the pupil pass it over, counted wrong,
+        // rather than leave them with no way on but leaving the quiz.
+        host::Log::Error("Question " + std::to_string(question.QuestionID) +
+                         " has no options; it can only be passed over");
+        panel.multipleChoiceGroup->OnAnswerSelected.Remove(answerSelectedToken);
+        answerSelectedToken = {};
+        panel.multipleChoiceContinueButton->GetObject().SetActive(true);
+    }
 }
 
 void MCQuestionHandler::HandleAnswerSelected(const std::string& answer) {

@@ -276,3 +276,14 @@ TEST_F(QuestionScreen, AnswerButtonsWiredAfterCreationOrCopiedStillAnswerOnce) {
     copy.buttons[0]->button->Click();
     EXPECT_EQ(chosen, (std::vector<std::string>{"original Amsterdam", "copy Amsterdam"}));
 }
+
+TEST_F(QuestionScreen, AMultipleChoiceQuestionWithoutOptionsCanBePassedOver) {
+    LogCapture log;
+    ASSERT_TRUE(Open(130));
+    EXPECT_EQ(log.Messages(LogLevel::Error),
+              std::vector<std::string>{"Question 130 has no options; it can only be passed over"});
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_FALSE(Option(i).GetObject().ActiveSelf());
+    ASSERT_TRUE(ShowsContinue());
+    panel->multipleChoiceContinueButton->Click();
+    EXPECT_EQ(outcomes, std::vector<quiz::QuestionResult>{quiz::QuestionResult(true, false)});
+}

@@ -37,7 +37,8 @@
 // choice (Amsterdam right, Rotterdam, Utrecht), 101 a picture with the open
 // answer Europa, 102 an article (Ja right, Nee), 103-106 open (celkern);
 // chapter 11 Planten: 110 with an unknown answer type; chapter 12 Dieren:
-// 120 and 121 multiple choice (A right, B). Theme 2 Geschiedenis, chapter 20
+// 120 and 121 multiple choice (A right, B); chapter 13 Leeg: 130, multiple
+// choice without options. Theme 2 Geschiedenis, chapter 20
 // Rome: 15 open questions (forum).
 class QuestionWorld : public BrowsingWorld {
 protected:
@@ -52,7 +53,8 @@ protected:
             "jou,,0,meerkeuze\n"
             "110,11,standaard,Kapotte vraag,,,,,0,raar\n"
             "120,12,standaard,Welke letter?,,,,,0,meerkeuze\n"
-            "121,12,standaard,Welke letter nog?,,,,,0,meerkeuze\n";
+            "121,12,standaard,Welke letter nog?,,,,,0,meerkeuze\n"
+            "130,13,standaard,Zonder opties,,,,,0,meerkeuze\n";
         std::string open = "2010,101,Europa\n";
         for (int id = 103; id <= 106; ++id) {
             questions +=
@@ -65,7 +67,7 @@ protected:
             open += std::to_string(id * 10) + "," + std::to_string(id) + ",forum\n";
         }
         Load("1,Biologie,#336699,1\n2,Geschiedenis,#aa0000,2\n",
-             "10,Cellen,1,1\n11,Planten,1,2\n12,Dieren,1,3\n20,Rome,2,1\n", questions,
+             "10,Cellen,1,1\n11,Planten,1,2\n12,Dieren,1,3\n13,Leeg,1,4\n20,Rome,2,1\n", questions,
              "1000,100,Amsterdam,1\n1001,100,Rotterdam,0\n1002,100,Utrecht,0\n"
              "1020,102,Ja,1\n1021,102,Nee,0\n"
              "1200,120,A,1\n1201,120,B,0\n1210,121,A,1\n1211,121,B,0\n",
