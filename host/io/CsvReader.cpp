@@ -31,7 +31,8 @@ bool IsLineBreak(char c) {
 // Finds the bytes that end an unquoted cell (or make it bad): commas, line
 // breaks and double quotes. Sixteen bytes at a time where the processor
 // allows, and it keeps the last sixteen it looked at, which the short cells
-// of a row mostly share. Lives for one row, in registers.
+// of a row mostly share. Made afresh for each row, so that it stays in
+// registers (as a member of the reader it was slower).
 class StopFinder {
 public:
     StopFinder(const char* text, const char* end) : text(text), end(end) {}
