@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/PanelSetup.h"
+#include "app/PictureFit.h"
 #include "app/Style.h"
 #include "app/ThemeScreen.h"
 #include "host/gui/ContentSizeFitter.h"
@@ -20,7 +21,10 @@ namespace app {
 namespace {
 
 constexpr int ANSWER_BUTTONS = 4;  // no edition has more options
-constexpr float CONTENT_TOP = 138;
+constexpr float CONTENT_TOP = 104;
+// The tallest picture that leaves four answers and "Verder" on screen.
+constexpr float PICTURE_MAX_HEIGHT = 170;
+constexpr float ARTICLE_HEIGHT = 170;
 
 void AddThemeColorer(host::Graphic& graphic) {
     auto& colorer = graphic.GetObject().AddComponent<screens::DynamicColorer>();
@@ -109,17 +113,46 @@ void BuildOpenAnswerArea(UiBuilder& ui, host::Object& column, screens::QuestionP
     panel.openAnswerContinueButton = &ContinueButton(ui, area);
 }
 
+// The article scrolls inside a card of its own, so that the answers stay on
+// screen below even a long text.
 void BuildArticle(UiBuilder& ui, host::Object& column, screens::QuestionPanel& panel) {
-    host::Object& card = FittedColumn(ui, column, "Article", 8, {20, 20, 16, 16});
-    ui.AddTile(card, style::CARD).SetRaycastTarget(false);
+    host::Object& card = column.CreateChild("Article");
+    card.Transform().SetSizeDelta({0, ARTICLE_HEIGHT});
+    ui.AddTile(card, style::CARD);
     auto& article = card.AddComponent<screens::QuestionArticleContainer>();
-    article.articleTitle = &TextRow(ui, card, "Title", style::BODY_SIZE, style::INK, true);
+    host::Object& text = ui.ScrollColumn(card, "Scroll", 6, {20, 20, 14, 14});
+    article.articleTitle = &TextRow(ui, text, "Title", style::BODY_SIZE, style::INK, true);
     AddThemeColorer(*article.articleTitle);
-    article.articleText = &TextRow(ui, card, "Text", style::SMALL_SIZE, style::INK);
-    article.articleSource = &TextRow(ui, card, "Source", style::SMALL_SIZE, style::MUTED_INK);
+    article.articleText = &TextRow(ui, text, "Text", style::SMALL_SIZE, style::INK);
+    article.articleSource = &TextRow(ui, text, "Source", style::SMALL_SIZE, style::MUTED_INK);
     article.articleSource->SetStyle({false, true});
     panel.articleContainer = &article;
     card.SetActive(false);
+}
+
+// The picture, centred in a row as tall as the picture.
+screens::QuestionImageContainer& BuildPicture(host::Object& column) {
+    host::Object& row = column.CreateChild("PictureRow");
+    auto& layout = row.AddComponent<host::HorizontalLayoutGroup>();
+    layout.childAlignment = host::TextAnchor::UpperCenter;
+    layout.childControlWidth = true;
+    layout.childForceExpandWidth = false;
+    layout.childControlHeight = false;
+    layout.childForceExpandHeight = false;
+    row.AddComponent<host::ContentSizeFitter>().verticalFit =
+        host::ContentSizeFitter::Fit::PreferredSize;
+    host::Object& picture = row.CreateChild("Picture");
+    picture.Transform().SetSizeDelta({0, 0});
+    const float maxWidth = style::REFERENCE_WIDTH - 2 * style::MARGIN;
+    auto& element = picture.AddComponent<host::LayoutElement>();
+    element.preferredWidth = maxWidth;
+    auto& container = picture.AddComponent<screens::QuestionImageContainer>();
+    auto& fit = row.AddComponent<PictureFit>();
+    fit.container = &container;
+    fit.element = &element;
+    fit.maxWidth = maxWidth;
+    fit.maxHeight = PICTURE_MAX_HEIGHT;
+    return container;
 }
 
 }  // namespace
@@ -133,23 +166,23 @@ QuestionScreen BuildQuestionScreen(UiBuilder& ui, host::Object& parent) {
     auto& panel = object.AddComponent<screens::QuestionPanel>();
     screen.panel = &panel;
 
-    panel.headerText =
-        &ui.AddText(ui.Band(object, "Theme", 12, 28, style::MARGIN), "", style::SMALL_SIZE,
-                    style::INK, host::TextAnchor::MiddleCenter, true);
-    AddThemeColorer(*panel.headerText);
     panel.chapterTitleText =
-        &ui.AddText(ui.Band(object, "QuizTitle", 40, 40, style::MARGIN), "", style::HEADER_SIZE,
+        &ui.AddText(ui.Band(object, "QuizTitle", 8, 40, style::MARGIN), "", style::HEADER_SIZE,
                     style::INK, host::TextAnchor::MiddleCenter, true);
-    panel.questionIndexText =
-        &ui.AddText(ui.Band(object, "Position", 80, 26, style::MARGIN), "", style::SMALL_SIZE,
-                    style::MUTED_INK, host::TextAnchor::MiddleCenter);
-    panel.themeNavLister = &AddThemeDots(ui, object, 112);
+    // The theme on the left and the position on the right of one line.
+    host::Object& line = ui.Band(object, "Line", 50, 26, style::MARGIN);
+    panel.headerText =
+        &ui.AddText(line, "", style::SMALL_SIZE, style::INK, host::TextAnchor::MiddleLeft, true);
+    AddThemeColorer(*panel.headerText);
+    panel.questionIndexText = &ui.AddText(ui.Fill(line, "Position"), "", style::SMALL_SIZE,
+                                          style::MUTED_INK, host::TextAnchor::MiddleRight);
+    panel.themeNavLister = &AddThemeDots(ui, object, 80);
 
     // The content area slides; its rows scroll when a picture makes them tall.
     host::Object& content = ui.Fill(object, "ContentArea", 0, CONTENT_TOP, 0, 0);
     panel.contentArea = &content;
-    host::Object& column = ui.ScrollColumn(content, "Scroll", style::SPACING,
-                                           {style::MARGIN, style::MARGIN, 4, style::MARGIN});
+    host::Object& column =
+        ui.ScrollColumn(content, "Scroll", 10, {style::MARGIN, style::MARGIN, 4, style::MARGIN});
     // Every row sizes itself (the picture from its aspect ratio, the others
     // to their content); the column only places them and sets their width.
     column.GetComponent<host::VerticalLayoutGroup>()->childControlHeight = false;
@@ -159,9 +192,7 @@ QuestionScreen BuildQuestionScreen(UiBuilder& ui, host::Object& parent) {
     panel.questionText =
         &TextRow(ui, questionCard, "QuestionText", style::BODY_SIZE, style::INK, true);
 
-    host::Object& picture = column.CreateChild("Picture");
-    picture.Transform().SetSizeDelta({0, 0});
-    panel.imageContainer = &picture.AddComponent<screens::QuestionImageContainer>();
+    panel.imageContainer = &BuildPicture(column);
     BuildArticle(ui, column, panel);
     BuildMultipleChoiceArea(ui, column, panel);
     BuildOpenAnswerArea(ui, column, panel);
