@@ -60,13 +60,13 @@ TEST(Launcher, ExitStatusAndOutput) {
          "quiz-app: cannot start: the edition's profile is missing"},
         {"--check --resources " + Fixture("clean"), 0, ": 0 errors, 0 warnings"},
         {"--check --resources " + Fixture("broken"), 1, ": 21 errors, 5 warnings"},
-        {"--resources " + Fixture("clean") + " --seed=7 --data-dir /tmp/x", 0,
+        {"--summary --resources " + Fixture("clean") + " --seed=7 --data-dir /tmp/x", 0,
          "edition: TALMA_ONE"},
-        {"--resources " + Fixture("clean"), 0,
+        {"--summary --resources " + Fixture("clean"), 0,
          "themes: 1\n  1 Nederlands (#336699): 3 chapters, 15 questions\n"
          "    10 H1 Spelling: 5 questions\n    11 H2 Woordsoorten: 5 questions\n"
          "    12 H3 Lezen: 5 questions\nproblems: 0\n"},
-        {"--resources " + Fixture("broken"), 0,
+        {"--summary --resources " + Fixture("broken"), 0,
          "problems: 3\n"
          "  error: Cannot read table Database/Chapters.csv at line 3, column 12: not a 32-bit "
          "integer: \"een\". The table stays empty.\n"
@@ -74,8 +74,8 @@ TEST(Launcher, ExitStatusAndOutput) {
          "closing quote of a cell: \"\"Kapot\"x\". The table stays empty.\n"
          "  error: Cannot read table Database/Themes.csv at line 4, column 1: not a 32-bit "
          "integer: \"3;Kleur;#000000;4\". The table stays empty.\n"},
-        {"--edition talma-two", 0, "edition: TALMA_TWO"},
-        {"", 0, "edition: NORDA"},
+        {"--summary --edition talma-two", 0, "edition: TALMA_TWO"},
+        {"--summary", 0, "edition: NORDA"},
     };
     for (const auto& c : cases) {
         const AppRun run = RunApp(c.arguments);
