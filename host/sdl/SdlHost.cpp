@@ -12,6 +12,7 @@
 #include "host/gui/InputField.h"
 #include "host/scene/FrameClock.h"
 #include "host/scene/Scene.h"
+#include "host/sdl/PictureLoader.h"
 
 namespace host::sdl {
 
@@ -95,6 +96,7 @@ void SdlHost::Attach(Scene& target) {
     GuiSystem& gui = GuiSystem::Of(target);
     gui.SetRenderer(renderer);
     gui.SetFontMetrics(metrics);
+    gui.SetPictureDecoder(&DecodePicture);
     focusToken = gui.OnFocusChanged.Add([this] { UpdateTextInput(); });
     // Every frame, before layout, also for frames that others run (the
     // scripted driver): canvases made since then get their scale.
@@ -113,6 +115,8 @@ void SdlHost::Detach() {
     scene->OnRender.Remove(renderToken);
     if (gui.GetRenderer() == renderer) gui.SetRenderer(nullptr);
     if (&gui.Metrics() == metrics.get()) gui.SetFontMetrics(nullptr);
+    // SDL_image goes with this host.
+    gui.SetPictureDecoder(nullptr);
     scene = nullptr;
     mapper.reset();
     if (textInputActive) SDL_StopTextInput();

@@ -70,8 +70,9 @@ public:
     SdlHost(const SdlHost&) = delete;
     SdlHost& operator=(const SdlHost&) = delete;
 
-    // Plugs the scene in: drawing, font metrics, screen size and density,
-    // canvas scale, input, and text input while a field has focus.
+    // Plugs the scene in: drawing, font metrics, the picture decoder, screen
+    // size and density, canvas scale, input, and text input while a field
+    // has focus.
     void Attach(Scene& scene);
     void Detach();
 

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "SdlFixture.h"
 #include "host/core/Log.h"
+#include "host/io/Resources.h"
 #include "host/sdl/PictureLoader.h"
 #include "host/sdl/SdlRenderer.h"
 #include "host/sdl/SdlSession.h"
@@ -81,6 +83,37 @@ TEST_F(PictureTest, DecodesPicturesFromBytes) {
     std::ifstream in(file, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(host::sdl::DecodePicture(bytes, "sample")->Pixels(), Sample()->Pixels());
+}
+
+}  // namespace
+
+namespace {
+
+struct AttachedPictureTest : SdlFixture {};
+
+TEST_F(AttachedPictureTest, SceneDecodesPicturesByKeyThroughTheHost) {
+    const fs::path root = Temp("sdl-resources");
+    fs::create_directories(root / "Vragen");
+    ASSERT_TRUE(host::sdl::WritePng(*Sample(), root / "Vragen" / "kaart.png"));
+    std::ofstream(root / "Vragen" / "kapot.png", std::ios::binary) << "not a picture";
+    const host::Resources resources(root);
+    host::GuiSystem& gui = host::GuiSystem::Of(scene);
+
+    const auto picture = gui.LoadPicture(resources, "Vragen\\kaart");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Pixels(), Sample()->Pixels());
+
+    host::LogCapture capture;
+    EXPECT_EQ(gui.LoadPicture(resources, "Vragen\\kapot"), nullptr);
+    EXPECT_FALSE(capture.Messages(host::LogLevel::Warning).empty());
+
+    // Without the host, no decoder is left behind to call into SDL_image.
+    host->Detach();
+    capture.Clear();
+    EXPECT_EQ(gui.LoadPicture(resources, "Vragen\\kapot"), nullptr);
+    ASSERT_EQ(capture.Messages(host::LogLevel::Warning).size(), 1u);
+    EXPECT_NE(capture.Messages(host::LogLevel::Warning)[0].find("no picture decoder"),
+              std::string::npos);
 }
 
 }  // namespace
