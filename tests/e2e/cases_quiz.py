@@ -258,6 +258,47 @@ def case_results_overview_and_restart():
         for i in range(7):
             answer(app, right=i < 3)
         check(stored(app, 21) == {"totalQuestions": 7, "correctAnswers": 3}, "replaced")
+        app.send("key q")
+        check(app.prefs() == {}, "Q clears the results with the name")
         check(app.finish() == 0, "quits cleanly")
+    finally:
+        edition.remove()
+
+
+def leaf_pixels(rows):
+    return sum(1 for row in rows[200:860] for p in row if near(p, "#2e7d32", 25))
+
+
+def case_picture_and_article_questions_in_a_short_chapter():
+    """Planten has 3 questions, fewer than a chapter quiz takes: the quiz runs
+    them all, and its result has no table score (all right scores 1)."""
+    edition = Edition()
+    shots = os.path.join(edition.folder, "shots")
+    try:
+        app = start_quiz(edition, "Natuur", "Planten", "Anna", "--screenshot-dir", shots)
+        kinds = []
+        for i in range(3):
+            dump = app.dump()
+            check(position(dump) == "vraag %d van 3" % (i + 1), "question %d of 3" % (i + 1))
+            question = edition.content.question_on_screen(dump)
+            if "tekening" in question:
+                app.send("frames 5")
+                app.send("screenshot picture.png")
+                kinds.append("picture")
+            elif "artikel" in question:
+                check("Planten maken suiker" in dump["texts"] and "Bron: Natuurboek" in dump["texts"],
+                      "the article with its source: %r" % dump["texts"])
+                kinds.append("article")
+            else:
+                kinds.append("plain")
+            answer(app)
+        check(sorted(kinds) == ["article", "picture", "plain"], "every kind came: %r" % kinds)
+        result = app.dump()
+        check(result["panels"] == ["ResultPanel"] and "3 uit 3\nvragen\ngoed" in result["texts"],
+              "the result of the short quiz: %r" % result["texts"])
+        check("1,0" in result["texts"], "no table score for 3 questions: %r" % result["texts"])
+        check(app.finish() == 0, "quits cleanly")
+        check(leaf_pixels(read_png(os.path.join(shots, "picture.png"))) > 2000,
+              "the picture is drawn")
     finally:
         edition.remove()
