@@ -10,20 +10,42 @@
 #include "host/core/Log.h"
 #include "host/io/PreferenceStore.h"
 #include "host/scene/Scene.h"
+#include "host/sdl/DemoScene.h"
 #include "host/sdl/SceneRunner.h"
 
 namespace app {
 
-int RunApp(const Options& options, const content::DatabaseManager& database, std::ostream& out) {
-    if (!options.headless) {
-        if (const auto reason = MissingDisplayReason()) {
-            std::cerr << "quiz-app: cannot open a window: " << *reason
-                      << "; run with --headless to use the app without one.\n";
-            return 1;
-        }
+namespace {
+
+bool DisplayAvailable(const Options& options) {
+    if (options.headless) return true;
+    if (const auto reason = MissingDisplayReason()) {
+        std::cerr << "quiz-app: cannot open a window: " << *reason
+                  << "; run with --headless to use the app without one.\n";
+        return false;
     }
+    return true;
+}
+
+}  // namespace
+
+int RunDemo(const Options& options, std::ostream& out) {
+    if (!DisplayAvailable(options)) return 1;
     host::sdl::RunOptions run;
-    run.host.title = "Quiz";
+    run.host.title = "Engine demo";
+    run.host.headless = options.headless;
+    run.script = options.script;
+    if (options.screenshotDir) run.screenshotFolder = *options.screenshotDir;
+    host::Scene scene;
+    host::sdl::BuildDemoScene(scene);
+    return host::sdl::RunScene(scene, run, out);
+}
+
+int RunApp(const Options& options, const content::DatabaseManager& database,
+           const std::string& title, std::ostream& out) {
+    if (!DisplayAvailable(options)) return 1;
+    host::sdl::RunOptions run;
+    run.host.title = title;
     run.host.width = int(style::REFERENCE_WIDTH);
     run.host.height = int(style::REFERENCE_HEIGHT);
     run.host.referenceWidth = style::REFERENCE_WIDTH;

@@ -12,7 +12,7 @@ constexpr std::string_view EDITIONS[] = {"norda", "talma-one", "talma-two"};
 std::string Usage() {
     return "usage: quiz-app [--edition norda|talma-one|talma-two | --resources DIR]\n"
            "                [--data-dir DIR] [--seed N] [--headless] [--script FILE|-]\n"
-           "                [--screenshot-dir DIR] [--check] [--summary]\n"
+           "                [--screenshot-dir DIR] [--check] [--summary] [--demo]\n"
            "  --edition         one of the shipped editions (default norda)\n"
            "  --resources       a resources folder in the same layout\n"
            "  --data-dir        where the pupil's name and results are kept\n"
@@ -21,7 +21,8 @@ std::string Usage() {
            "  --script          run driver commands from FILE (- for standard input)\n"
            "  --screenshot-dir  folder for the script's screenshots\n"
            "  --check           check the content for authors and exit (1 on errors)\n"
-           "  --summary         print what the edition loaded and exit\n";
+           "  --summary         print what the edition loaded and exit\n"
+           "  --demo            show the engine's demo scene (buttons, a field, a list)\n";
 }
 
 std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error) {
@@ -92,6 +93,9 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
         } else if (arg == "--summary") {
             if (!flag()) return std::nullopt;
             options.summary = true;
+        } else if (arg == "--demo") {
+            if (!flag()) return std::nullopt;
+            options.demo = true;
         } else if (arg == "--check") {
             if (!flag()) return std::nullopt;
             options.check = true;

@@ -19,6 +19,7 @@ struct Options {
     std::optional<std::filesystem::path> screenshotDir;  // relative screenshot files go here
     bool check = false;                                  // run the content check instead of the app
     bool summary = false;  // print what the edition loaded instead of running the app
+    bool demo = false;     // the engine's own demo scene instead of the app
     bool help = false;
 };
 

@@ -1,6 +1,7 @@
 // quiz-app: the practice-test app of one edition, in a window, headless or
-// driven by a script; --check runs the content check for authors and
-// --summary prints what the edition loaded.
+// driven by a script; --check runs the content check for authors,
+// --summary prints what the edition loaded and --demo shows the engine's
+// demo scene.
 #include <cctype>
 #include <iostream>
 #include <memory>
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
         std::cout << app::Usage();
         return 0;
     }
+    if (options->demo) return app::RunDemo(*options, std::cout);
     if (options->seed)
         host::Random::Seed(*options->seed);
     else
@@ -92,5 +94,5 @@ int main(int argc, char** argv) {
         PrintRecords(log.Records());
     }
     app::InstallPreferenceStore(edition, options->dataDir);
-    return app::RunApp(*options, database, std::cout);
+    return app::RunApp(*options, database, std::string(content::ToString(edition)), std::cout);
 }

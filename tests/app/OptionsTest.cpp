@@ -31,6 +31,8 @@ TEST(Options, RunOptions) {
     EXPECT_FALSE(defaults->script);
     EXPECT_FALSE(defaults->screenshotDir);
     EXPECT_EQ(defaults->edition, "norda");
+    EXPECT_FALSE(defaults->demo);
+    EXPECT_TRUE(Parse({"--demo"}, error)->demo);
 }
 
 TEST(Options, MalformedRunOptions) {
@@ -42,6 +44,7 @@ TEST(Options, MalformedRunOptions) {
         {{"--script="}, "--script needs a file name or -"},
         {{"--headless=yes"}, "option --headless takes no value"},
         {{"--summary=1"}, "option --summary takes no value"},
+        {{"--demo=on"}, "option --demo takes no value"},
         {{"--screenshot-dir"}, "option --screenshot-dir needs a value"},
     };
     for (const auto& c : cases) {

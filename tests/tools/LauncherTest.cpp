@@ -13,9 +13,10 @@ struct AppRun {
     std::string output;  // stdout and stderr together
 };
 
-AppRun RunApp(const std::string& arguments) {
+AppRun RunApp(const std::string& arguments, const std::string& environment = "") {
     AppRun run;
-    const std::string command = std::string("\"") + QUIZ_APP + "\" " + arguments + " 2>&1";
+    const std::string command =
+        environment + " \"" + std::string(QUIZ_APP) + "\" " + arguments + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
     char buffer[4096];
@@ -76,11 +77,25 @@ TEST(Launcher, ExitStatusAndOutput) {
          "integer: \"3;Kleur;#000000;4\". The table stays empty.\n"},
         {"--summary --edition talma-two", 0, "edition: TALMA_TWO"},
         {"--summary", 0, "edition: NORDA"},
+        {"--demo --headless --script /dev/null", 0, ""},
     };
     for (const auto& c : cases) {
         const AppRun run = RunApp(c.arguments);
         EXPECT_EQ(run.status, c.status) << c.arguments << "\n" << run.output;
         EXPECT_NE(run.output.find(c.expected), std::string::npos) << c.arguments << "\n"
                                                                   << run.output;
+    }
+}
+
+// Without a display the window cannot open: the app says why and how to run
+// it anyway, instead of hanging or crashing inside SDL.
+TEST(Launcher, NoDisplaySaysSoAndExits) {
+    for (const char* arguments : {"", "--demo", "--edition talma-one"}) {
+        const AppRun run =
+            RunApp(arguments, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+        EXPECT_EQ(run.status, 1) << arguments << "\n" << run.output;
+        EXPECT_NE(run.output.find("quiz-app: cannot open a window: no display"), std::string::npos)
+            << run.output;
+        EXPECT_NE(run.output.find("run with --headless"), std::string::npos) << run.output;
     }
 }
