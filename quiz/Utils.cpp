@@ -33,16 +33,39 @@ public:
     }
 
 private:
-    // Copies the ASCII head directly, the rest through the full decoder.
+    // Decodes ASCII and two-byte characters (all of Latin-1, so nearly every
+    // Dutch answer) inline; from the first other byte on, the full decoder
+    // takes the rest, which starts on a whole character.
     static std::size_t Convert(std::string_view utf8, char16_t* out, std::size_t capacity) {
-        std::size_t i = 0;
-        const std::size_t direct = std::min(utf8.size(), capacity);
-        while (i < direct && static_cast<unsigned char>(utf8[i]) < 0x80) {
-            out[i] = char16_t(utf8[i]);
-            ++i;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
+        const std::size_t size = utf8.size();
+        if (size <= capacity) {
+            // Most answers are plain ASCII: two loops that the compiler
+            // turns into vector code test and widen them whole.
+            unsigned char seen = 0;
+            for (std::size_t k = 0; k < size; ++k) seen |= bytes[k];
+            if (seen < 0x80) {
+                for (std::size_t k = 0; k < size; ++k) out[k] = char16_t(bytes[k]);
+                return size;
+            }
         }
-        if (i == utf8.size()) return i;
-        return i + host::ToUtf16(utf8.substr(i), out + i, capacity - i);
+        std::size_t i = 0;
+        std::size_t written = 0;
+        while (i < size && written < capacity) {
+            const unsigned char lead = bytes[i];
+            if (lead < 0x80) {
+                out[written++] = char16_t(lead);
+                ++i;
+            } else if (lead >= 0xC2 && lead <= 0xDF && i + 1 < size &&
+                       (bytes[i + 1] & 0xC0) == 0x80) {
+                out[written++] = char16_t(((lead & 0x1F) << 6) | (bytes[i + 1] & 0x3F));
+                i += 2;
+            } else {
+                break;
+            }
+        }
+        if (i == size) return written;
+        return written + host::ToUtf16(utf8.substr(i), out + written, capacity - written);
     }
 
     std::array<char16_t, STACK_UNITS> buffer;  // only [0, length) is ever read
@@ -81,10 +104,10 @@ void DropCommonEnds(std::string_view& s, std::string_view& t) {
 class PatternMasks {
 public:
     PatternMasks(std::u16string_view pattern, std::u16string_view text) {
-        for (char16_t unit : text)
-            if (unit < latin1.size()) latin1[unit] = 0;
-        for (char16_t unit : pattern)
-            if (unit < latin1.size()) latin1[unit] = 0;
+        // Clearing a slot that no unit reads is harmless, so other units
+        // clear one too rather than take a branch.
+        for (char16_t unit : text) latin1[unit & 0xFF] = 0;
+        for (char16_t unit : pattern) latin1[unit & 0xFF] = 0;
         std::uint64_t bit = 1;
         for (char16_t unit : pattern) {
             Slot(unit) |= bit;
@@ -120,7 +143,7 @@ private:
 // `pattern` holds 1 to 64 units.
 int BitParallelDistance(std::u16string_view pattern, std::u16string_view text) {
     const PatternMasks masks(pattern, text);
-    const std::uint64_t last = std::uint64_t{1} << (pattern.size() - 1);
+    const std::size_t lastBit = pattern.size() - 1;
     std::uint64_t positive = ~std::uint64_t{0};
     std::uint64_t negative = 0;
     int distance = int(pattern.size());
@@ -130,8 +153,7 @@ int BitParallelDistance(std::u16string_view pattern, std::u16string_view text) {
         const std::uint64_t xh = (((equal & positive) + positive) ^ positive) | equal;
         std::uint64_t up = negative | ~(xh | positive);
         std::uint64_t down = positive & xh;
-        if (up & last) ++distance;
-        if (down & last) --distance;
+        distance += int((up >> lastBit) & 1) - int((down >> lastBit) & 1);
         up = (up << 1) | 1;
         down <<= 1;
         positive = down | ~(xv | up);
@@ -169,6 +191,9 @@ int TwoRowDistance(std::u16string_view s, std::u16string_view t) {
 int DistanceOfMiddles(std::u16string_view s, std::u16string_view t) {
     if (s.size() < t.size()) std::swap(s, t);
     if (t.empty()) return int(s.size());
+    // The bit-parallel loop takes one dependent step per text unit, so the
+    // longer text goes into the masks and the shorter one is walked.
+    if (s.size() <= WORD_BITS) return BitParallelDistance(s, t);
     if (t.size() <= WORD_BITS) return BitParallelDistance(t, s);
     return TwoRowDistance(s, t);
 }
@@ -193,10 +218,10 @@ int Utils::ComputeLevenshteinDistance(std::string_view s, std::string_view t) {
     DropCommonEnds(s, t);
     const Utf16Text s16(s);
     const Utf16Text t16(t);
-    // Whole characters were dropped, so the converted rest may still share a
-    // code unit at either end (two characters with one high surrogate, or
-    // differently spelled invalid bytes); the general form takes care of it.
-    return ComputeLevenshteinDistance(s16.View(), t16.View());
+    // The converted rest may still share a code unit at either end (two
+    // characters with one high surrogate, or differently spelled invalid
+    // bytes); that costs a step or two, never a wrong count.
+    return DistanceOfMiddles(s16.View(), t16.View());
 }
 
 }  // namespace quiz
