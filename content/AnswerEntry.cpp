@@ -1,11 +1,11 @@
-#include "content/AnswerMCEntry.h"
+#include "content/AnswerEntry.h"
 
 #include "content/DatabaseManager.h"
 #include "content/QuestionEntry.h"
 
 namespace content {
 
-QuestionEntry* AnswerMCEntry::GetQuestion() const {
+QuestionEntry* AnswerEntry::GetQuestion() const {
     if (question != nullptr || DatabaseManager == nullptr) return question;
     for (QuestionEntry* candidate : DatabaseManager->QuestionEntries()) {
         if (candidate->QuestionID == QuestionID) {

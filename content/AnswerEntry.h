@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "content/CellConversion.h"
+#include "content/Entry.h"
+
+namespace content {
+
+class QuestionEntry;
+
+// What the two answer tables share: AnswerID, QuestionID, Answer, and the
+// question the answer belongs to.
+class AnswerEntry : public Entry {
+public:
+    int AnswerID = 0;  // row identifier, never read
+    int QuestionID = 0;
+    std::optional<std::string> Answer;
+
+    bool AssignColumn(int columnIndex, std::string_view value) override;
+
+    // The first question with this answer's QuestionID, or null.
+    QuestionEntry* GetQuestion() const;
+
+private:
+    mutable QuestionEntry* question = nullptr;
+};
+
+// In the header, so that the loader, which calls it for every cell, inlines it.
+inline bool AnswerEntry::AssignColumn(int columnIndex, std::string_view value) {
+    switch (columnIndex) {
+        case 0:
+            return AssignIntegerCell(AnswerID, value);
+        case 1:
+            return AssignIntegerCell(QuestionID, value);
+        case 2:
+            Answer.emplace(value);
+            return true;
+        default:
+            return true;
+    }
+}
+
+}  // namespace content
