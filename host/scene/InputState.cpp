@@ -3,46 +3,28 @@
 namespace host {
 
 void InputState::PressKey(Key key) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::KeyDown;
-    e.key = key;
-    pending.push_back(std::move(e));
+    pending.push_back({.kind = InputEvent::Kind::KeyDown, .key = key});
 }
 
 void InputState::ReleaseKey(Key key) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::KeyUp;
-    e.key = key;
-    pending.push_back(std::move(e));
+    pending.push_back({.kind = InputEvent::Kind::KeyUp, .key = key});
 }
 
 void InputState::TypeText(std::string_view utf8) {
     if (utf8.empty()) return;
-    InputEvent e;
-    e.kind = InputEvent::Kind::Text;
-    e.text = std::string(utf8);
-    pending.push_back(std::move(e));
+    pending.push_back({.kind = InputEvent::Kind::Text, .text = std::string(utf8)});
 }
 
 void InputState::PointerDown(Vector2 position) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::PointerDown;
-    e.position = position;
-    pending.push_back(std::move(e));
+    pending.push_back({.kind = InputEvent::Kind::PointerDown, .position = position});
 }
 
 void InputState::PointerMove(Vector2 position) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::PointerMove;
-    e.position = position;
-    pending.push_back(std::move(e));
+    pending.push_back({.kind = InputEvent::Kind::PointerMove, .position = position});
 }
 
 void InputState::PointerUp(Vector2 position) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::PointerUp;
-    e.position = position;
-    pending.push_back(std::move(e));
+    pending.push_back({.kind = InputEvent::Kind::PointerUp, .position = position});
 }
 
 void InputState::Wheel(Vector2 delta) {
@@ -50,11 +32,7 @@ void InputState::Wheel(Vector2 delta) {
 }
 
 void InputState::Wheel(Vector2 delta, Vector2 position) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::Wheel;
-    e.delta = delta;
-    e.position = position;
-    pending.push_back(std::move(e));
+    pending.push_back({.kind = InputEvent::Kind::Wheel, .position = position, .delta = delta});
 }
 
 void InputState::BeginFrame() {

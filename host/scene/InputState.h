@@ -18,9 +18,9 @@ struct InputEvent {
     enum class Kind { KeyDown, KeyUp, Text, PointerDown, PointerMove, PointerUp, Wheel };
     Kind kind = Kind::KeyDown;
     Key key = Key::Escape;  // KeyDown, KeyUp
-    std::string text;       // Text: UTF-8
-    Vector2 position;       // pointer events: scene space (pixels, y-up)
-    Vector2 delta;          // Wheel: scroll amount, positive y scrolls up
+    std::string text{};     // Text: UTF-8
+    Vector2 position{};     // pointer events: scene space (pixels, y-up)
+    Vector2 delta{};        // Wheel: scroll amount, positive y scrolls up
 };
 
 // The input of one frame. The SDL layer or the scripted driver feeds events
