@@ -12,6 +12,11 @@ bool Repeats(Key key) {
     return key == Key::Backspace || key == Key::Delete || key == Key::Left || key == Key::Right;
 }
 
+// Keys that also type a character into a focused field.
+bool TypesCharacter(Key key) {
+    return key == Key::Q;
+}
+
 }  // namespace
 
 void InputMapper::SetGeometry(Vector2 windowPoints, Vector2 drawablePixels) {
@@ -123,6 +128,7 @@ bool InputMapper::Handle(const SDL_Event& event) {
         case SDL_KEYDOWN: {
             const std::optional<Key> key = MapKey(event.key.keysym.sym);
             if (!key || (event.key.repeat != 0 && !Repeats(*key))) return false;
+            if (typing && TypesCharacter(*key)) return false;
             SetKeyHeld(*key, true);
             input.PressKey(*key);
             return true;
@@ -130,6 +136,10 @@ bool InputMapper::Handle(const SDL_Event& event) {
         case SDL_KEYUP: {
             const std::optional<Key> key = MapKey(event.key.keysym.sym);
             if (!key) return false;
+            // A press that went to a field as text has no release either; one
+            // from before the field took focus is released as usual.
+            const bool held = (heldKeys & (1u << static_cast<unsigned>(*key))) != 0;
+            if (typing && TypesCharacter(*key) && !held) return false;
             SetKeyHeld(*key, false);
             input.ReleaseKey(*key);
             return true;

@@ -19,7 +19,9 @@ namespace host::sdl {
 // - Escape and Android's back key (AC_BACK) are the back key; Q, Enter (and
 //   the keypad's), Backspace and the caret keys map to their own;
 // - committed text input is typed text; text still being composed by an
-//   input method is kept as the composition, shown by nobody yet.
+//   input method is kept as the composition, shown by nobody yet;
+// - while a field takes text, a key that types a character (Q) is that
+//   character only: typing "aquarium" into an answer presses no Q key.
 // Window coordinates (points, y down) become scene space (pixels, y up)
 // through the window and drawable sizes, so high-density screens hit right.
 class InputMapper {
@@ -32,6 +34,9 @@ public:
 
     // True when the event was input for the engine.
     bool Handle(const SDL_Event& event);
+
+    // Whether a field takes text now (the host starts SDL's text input then).
+    void SetTyping(bool typing) { this->typing = typing; }
 
     // Whether a mapped key is down now (the loop keeps running frames, since
     // the engine answers "held" per frame).
@@ -54,6 +59,7 @@ private:
     std::optional<std::int64_t> finger;
     Vector2 lastPointer;
     std::uint32_t heldKeys = 0;
+    bool typing = false;
     std::string composition;
 };
 

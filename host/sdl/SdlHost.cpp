@@ -156,6 +156,7 @@ void SdlHost::ApplyScreen() {
 void SdlHost::UpdateTextInput() {
     InputField* field = scene != nullptr ? GuiSystem::Of(*scene).FocusedField() : nullptr;
     const bool wanted = field != nullptr;
+    if (mapper) mapper->SetTyping(wanted);
     if (wanted == textInputActive) return;
     textInputActive = wanted;
     if (!wanted) {

@@ -160,6 +160,27 @@ TEST_F(InputMapperTest, OnlyEditingKeysRepeat) {
     EXPECT_EQ(events[2].key, Key::Escape);
 }
 
+// Q clears the app's store; typed into a field it must stay a letter.
+TEST_F(InputMapperTest, WhileTypingQIsALetterNotAKey) {
+    mapper.SetTyping(true);
+    auto events = Feed({KeyEvent(SDL_KEYDOWN, SDLK_q), Text(SDL_TEXTINPUT, "q"),
+                        KeyEvent(SDL_KEYUP, SDLK_q), KeyEvent(SDL_KEYDOWN, SDLK_RETURN)});
+    EXPECT_EQ(input.TypedText(), "q");
+    EXPECT_FALSE(input.WentDown(Key::Q));
+    EXPECT_TRUE(input.WentDown(Key::Enter)) << "editing keys stay keys";
+    Feed({KeyEvent(SDL_KEYUP, SDLK_RETURN)});
+
+    // Held down before the field took focus: its release still arrives.
+    mapper.SetTyping(false);
+    Feed({KeyEvent(SDL_KEYDOWN, SDLK_q)});
+    EXPECT_TRUE(input.WentDown(Key::Q));
+    mapper.SetTyping(true);
+    events = Feed({KeyEvent(SDL_KEYUP, SDLK_q)});
+    EXPECT_EQ(events.size(), 1u);
+    EXPECT_FALSE(input.IsKeyHeld(Key::Q));
+    EXPECT_FALSE(mapper.AnyKeyHeld());
+}
+
 TEST_F(InputMapperTest, CommittedTextIsTypedAndCompositionIsKeptAside) {
     Feed({Text(SDL_TEXTEDITING, "e")});
     EXPECT_EQ(mapper.Composition(), "e");
