@@ -70,7 +70,12 @@ std::optional<int> JsonInt(const nlohmann::json& object, std::string_view key, b
     if (wrongType != nullptr) *wrongType = false;
     const nlohmann::json* member = Member(object, key);
     if (member == nullptr) return std::nullopt;
-    if (member->is_number_integer()) {
+    if (member->is_number_unsigned()) {
+        // Read as unsigned: above 2^63 a signed read would wrap round.
+        const auto value = member->get<unsigned long long>();
+        if (value <= static_cast<unsigned long long>(std::numeric_limits<int>::max()))
+            return int(value);
+    } else if (member->is_number_integer()) {
         const auto value = member->get<long long>();
         if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
             return int(value);

@@ -97,6 +97,7 @@ TEST_F(StoredResults, UnreadableStoredTextReadsAsNoResultAndStaysStored) {
         {R"({"totalQuestions":"7","correctAnswers":5})", false, 0, 0},
         {R"({"totalQuestions":7.5,"correctAnswers":5})", false, 0, 0},
         {R"({"totalQuestions":7,"correctAnswers":99999999999})", false, 0, 0},
+        {R"({"totalQuestions":18446744073709551615,"correctAnswers":5})", false, 0, 0},
         {R"({"totalQuestions":true,"correctAnswers":5})", false, 0, 0},
         {R"({"totalQuestions":null,"correctAnswers":5})", false, 0, 0},
         {"{\"totalQuestions\":7,\"correctAnswers\":5,\"x\":\"\xFF\"}", false, 0, 0},
