@@ -40,16 +40,16 @@ host::IoStatus GenericSerializer::SaveTexture(const TextureData& texture,
 }
 
 host::IoResult<std::optional<SpriteData>> GenericSerializer::LoadSprite(
-    const std::filesystem::path& path, host::Vector2 dimensions) {
+    const std::filesystem::path& path, [[maybe_unused]] host::Vector2 dimensions) {
     auto stored = ReadFromBinaryFile<Bytes>(path);
     if (!stored) return stored.Status();
     if (!*stored || (*stored)->size() <= 10) return std::optional<SpriteData>();
-    // The texture starts at the asked size; loading gives it the picture's.
-    auto texture = std::make_shared<TextureData>(
-        TextureData::Blank(RoundHalfToEven(dimensions.x), RoundHalfToEven(dimensions.y)));
+    // Loading gives the texture the stored picture's size, so no texture is
+    // made at the asked size first: a caller's huge or odd dimensions cost
+    // nothing, and a picture that does not decode is an error either way.
     auto decoded = DecodePng(**stored);
     if (!decoded) return Located(decoded.Status(), path);
-    *texture = std::move(*decoded);
+    auto texture = std::make_shared<TextureData>(std::move(*decoded));
     SpriteData sprite;
     sprite.rect = {0, 0, static_cast<float>(texture->width), static_cast<float>(texture->height)};
     sprite.pivot = {0.5f, 0.5f};

@@ -125,8 +125,9 @@ public:
     // The texture's pixels as PNG, kept as a byte array in a binary file.
     static host::IoStatus SaveTexture(const TextureData& texture,
                                       const std::filesystem::path& path);
-    // The picture stored by SaveTexture; none when the file does not exist
-    // or holds 10 bytes or fewer.
+    // The picture stored by SaveTexture, at its stored size; none when the
+    // file does not exist or holds 10 bytes or fewer. `dimensions` is the size
+    // a caller expects; the picture's own size wins, so it is not used.
     static host::IoResult<std::optional<SpriteData>> LoadSprite(const std::filesystem::path& path,
                                                                 host::Vector2 dimensions);
 

@@ -386,4 +386,47 @@ std::optional<Bytes> Base64Decode(std::string_view text) {
     return out;
 }
 
+nlohmann::json FloatsAsHalves(const nlohmann::json& value) {
+    if (value.is_number_float()) return 0.5;
+    if (value.is_array()) {
+        nlohmann::json copy = nlohmann::json::array();
+        for (const nlohmann::json& item : value) copy.push_back(FloatsAsHalves(item));
+        return copy;
+    }
+    if (value.is_object()) {
+        nlohmann::json copy = nlohmann::json::object();
+        for (const auto& [key, item] : value.items()) copy[key] = FloatsAsHalves(item);
+        return copy;
+    }
+    return value;
+}
+
+bool GivesBack(const nlohmann::json& back, const nlohmann::json& given) {
+    if (back.is_object()) {
+        if (!given.is_object()) return false;
+        for (const auto& [key, item] : back.items()) {
+            const auto found = given.find(key);
+            if (found != given.end() && !GivesBack(item, *found)) return false;
+        }
+        return true;
+    }
+    if (back.is_array()) {
+        if (!given.is_array() || back.size() != given.size()) return false;
+        for (std::size_t i = 0; i < back.size(); ++i)
+            if (!GivesBack(back[i], given[i])) return false;
+        return true;
+    }
+    if (back.is_number_integer() && given.is_number_integer()) {
+        // nlohmann compares a signed with an unsigned integer after a cast,
+        // so -1 would equal 2^64 - 1.
+        const auto negative = [](const nlohmann::json& n) {
+            return !n.is_number_unsigned() && n.get<std::int64_t>() < 0;
+        };
+        if (negative(back) != negative(given)) return false;
+        return negative(back) ? back.get<std::int64_t>() == given.get<std::int64_t>()
+                              : back.get<std::uint64_t>() == given.get<std::uint64_t>();
+    }
+    return back == given;
+}
+
 }  // namespace storage

@@ -120,6 +120,15 @@ host::IoResult<nlohmann::json> ToJsonValue(const T& object) {
     }
 }
 
+// A copy of `value` with every floating-point number replaced by 0.5, a
+// value that no integer field takes exactly.
+nlohmann::json FloatsAsHalves(const nlohmann::json& value);
+
+// Whether what a mapping wrote back (`back`) holds exactly the values it was
+// given: members it does not map may be extra in `given`, numbers must be
+// equal as numbers (no sign wrapped round), kinds must match.
+bool GivesBack(const nlohmann::json& back, const nlohmann::json& given);
+
 template <typename T>
 host::IoResult<T> FromJsonValue(const nlohmann::json& value) {
     const std::string typeName(SerialTypeName<T>());
@@ -133,6 +142,15 @@ host::IoResult<T> FromJsonValue(const nlohmann::json& value) {
             if (!object) return host::IoStatus::Fail("Not an object of " + typeName);
             return std::move(*object);
         } else {
+            // nlohmann converts numbers by plain casts: a float out of an
+            // integer field's range is undefined behaviour, and a fraction, a
+            // bool or a too large integer silently become another number. So
+            // the mapping first reads a copy whose floats cannot be mistaken
+            // for integers and must give back exactly what it was given.
+            const nlohmann::json probe = FloatsAsHalves(value);
+            if (!GivesBack(nlohmann::json(probe.get<T>()), probe))
+                return host::IoStatus::Fail("Not an object of " + typeName +
+                                            ": a member has the wrong type or is out of range");
             return value.get<T>();
         }
     } catch (const nlohmann::json::exception& e) {

@@ -79,14 +79,4 @@ host::IoResult<TextureData> DecodePng(std::span<const std::uint8_t> png) {
     return texture;
 }
 
-int RoundHalfToEven(float value) {
-    if (!std::isfinite(value)) return 0;
-    const double clamped = std::clamp(static_cast<double>(value), double(INT_MIN), double(INT_MAX));
-    const double floor = std::floor(clamped);
-    const double fraction = clamped - floor;
-    double rounded = floor;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(floor, 2.0) != 0.0)) rounded += 1;
-    return static_cast<int>(std::clamp(rounded, double(INT_MIN), double(INT_MAX)));
-}
-
 }  // namespace storage

@@ -38,7 +38,4 @@ host::IoResult<TextureData> DecodePng(std::span<const std::uint8_t> png);
 
 constexpr std::uint64_t MAX_PNG_PIXELS = 1u << 26;
 
-// Nearest whole number, halves to the even one (2.5 -> 2, 3.5 -> 4).
-int RoundHalfToEven(float value);
-
 }  // namespace storage

@@ -241,6 +241,44 @@ TEST(GenericSerializer, DamagedBytesAreCleanErrors) {
     EXPECT_FALSE(storage::JsonFromXml("<Sample t=\"object\">" + deepXml, "Sample"));
 }
 
+// A member that its field cannot hold exactly is the wrong type, in every
+// format: never a cast into some other number (or undefined behaviour).
+TEST(GenericSerializer, MembersTheirFieldsCannotHoldAreCleanErrors) {
+    const auto cbor = [](const nlohmann::json& value) {
+        return nlohmann::json::to_cbor(nlohmann::json{{"type", "Other"}, {"value", value}});
+    };
+    const nlohmann::json refused[] = {
+        {{"count", 1e300}},   {{"count", 3.7}},          {{"count", true}},
+        {{"count", "7"}},     {{"count", 5000000000LL}}, {{"count", 18446744073709551615ULL}},
+        {{"count", nullptr}},
+    };
+    for (const nlohmann::json& value : refused) {
+        SCOPED_TRACE(value.dump());
+        const auto decoded = GenericSerializer::DeserializeObject<Other>(cbor(value));
+        ASSERT_FALSE(decoded);
+        EXPECT_NE(decoded.Message().find("Not an object of Other"), std::string::npos)
+            << decoded.Message();
+    }
+    // Members the type does not map are ignored, as a plain record reader does.
+    const auto fits =
+        GenericSerializer::DeserializeObject<Other>(cbor({{"count", -7}, {"extra", 1.5}}));
+    ASSERT_TRUE(fits) << fits.Message();
+    EXPECT_EQ(fits->count, -7);
+
+    // A double field takes any number, huge ones included.
+    nlohmann::json sample = MakeSample(2);
+    sample["ratio"] = 1e300;
+    const auto wide = GenericSerializer::DeserializeObject<Sample>(
+        nlohmann::json::to_cbor(nlohmann::json{{"type", "Sample"}, {"value", sample}}));
+    ASSERT_TRUE(wide) << wide.Message();
+    EXPECT_EQ(wide->ratio, 1e300);
+
+    TempFolder folder;
+    const fs::path json = folder / "other.json";
+    WriteFile(json, R"({"count": 2.5})");
+    EXPECT_FALSE(GenericSerializer::ReadFromJsonFile<Other>(json));
+}
+
 TEST(GenericSerializer, PictureRoundTripAndTheTenByteRule) {
     TempFolder folder;
     storage::TextureData texture = storage::TextureData::Blank(3, 2);
@@ -260,6 +298,12 @@ TEST(GenericSerializer, PictureRoundTripAndTheTenByteRule) {
     EXPECT_EQ(loaded.texture->pixels, texture.pixels);
     EXPECT_EQ(loaded.rect, (host::Rect{0, 0, 3, 2}));
     EXPECT_EQ(loaded.pivot, (host::Vector2{0.5f, 0.5f}));
+    // Whatever size the caller expects, nothing is made at it.
+    for (const host::Vector2 asked : {host::Vector2{1e9f, 1e9f}, host::Vector2{-5, 0}}) {
+        auto odd = GenericSerializer::LoadSprite(path, asked);
+        ASSERT_TRUE(odd && odd->has_value()) << odd.Message();
+        EXPECT_EQ((*odd)->rect, (host::Rect{0, 0, 3, 2}));
+    }
 
     auto missing = GenericSerializer::LoadSprite(folder / "missing", {1, 1});
     ASSERT_TRUE(missing);
@@ -287,14 +331,6 @@ TEST(GenericSerializer, PictureRoundTripAndTheTenByteRule) {
     auto refused = storage::DecodePng(huge);
     ASSERT_FALSE(refused);
     EXPECT_NE(refused.Message().find("50000 x 50000"), std::string::npos) << refused.Message();
-}
-
-TEST(GenericSerializer, DimensionsRoundHalvesToEven) {
-    const std::pair<float, int> cases[] = {{0.5f, 0},   {1.5f, 2},       {2.5f, 2},  {3.5f, 4},
-                                           {2.4f, 2},   {2.6f, 3},       {-0.5f, 0}, {-1.5f, -2},
-                                           {64.0f, 64}, {1e20f, INT_MAX}};
-    for (const auto& [value, expected] : cases)
-        EXPECT_EQ(storage::RoundHalfToEven(value), expected) << value;
 }
 
 TEST(Utils, RandomStringsAreLettersOfTheAskedCase) {
