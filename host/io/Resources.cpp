@@ -77,13 +77,27 @@ std::optional<fs::path> Resources::Resolve(std::string_view relativePath,
     }
 
     std::error_code ec;
+    const fs::path realRoot = fs::canonical(root, ec);
+    if (ec) return std::nullopt;
     const fs::file_status status = fs::status(candidate, ec);
-    if (ec || !fs::exists(status)) return std::nullopt;
+    if (ec || !fs::exists(status)) {
+        // A missing file is the caller's to report; a link that points out
+        // of the root is refused even when its target does not exist.
+        fs::path aimed = candidate;
+        for (int hop = 0; hop < 40 && fs::is_symlink(fs::symlink_status(aimed, ec)); ++hop) {
+            const fs::path target = fs::read_symlink(aimed, ec);
+            if (ec) break;
+            aimed = target.is_absolute() ? target : aimed.parent_path() / target;
+        }
+        aimed = fs::weakly_canonical(aimed, ec);
+        if (!ec && !IsWithin(aimed, realRoot))
+            Log::Error("Resources: refused path \"" + std::string(relativePath) +
+                       "\": it leads outside the resources root.");
+        return std::nullopt;
+    }
 
     // Symbolic links are followed first and judged by where they end up.
     const fs::path real = fs::canonical(candidate, ec);
-    if (ec) return std::nullopt;
-    const fs::path realRoot = fs::canonical(root, ec);
     if (ec) return std::nullopt;
     if (!IsWithin(real, realRoot)) {
         Log::Error("Resources: refused path \"" + std::string(relativePath) +

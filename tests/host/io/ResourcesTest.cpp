@@ -107,6 +107,7 @@ TEST_F(ResourcesTest, RefusesPathsOutsideTheRootAndOpensNothing) {
     fs::create_symlink(base / "secret.csv", root / "Database/link.csv");
     fs::create_symlink(base / "secret.png", root / "pic.png");
     fs::create_symlink(root / "Database/ok.csv", root / "Database/inside.csv");
+    fs::create_symlink(base / "nothing.csv", root / "Database/dangling.csv");
     const Resources resources(root);
 
     const struct {
@@ -122,6 +123,7 @@ TEST_F(ResourcesTest, RefusesPathsOutsideTheRootAndOpensNothing) {
         {"", "it is empty"},
         {"escape/secret", "it leads outside the resources root"},
         {"Database/link", "it leads outside the resources root"},
+        {"Database/dangling", "it leads outside the resources root"},  // to no file
     };
     for (const auto& c : refused) {
         LogCapture log;
