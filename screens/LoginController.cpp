@@ -4,17 +4,10 @@
 
 #include "host/core/Log.h"
 #include "host/scene/RefVisitor.h"
+#include "screens/Utils.h"
 #include "storage/PlayerName.h"
 
 namespace screens {
-
-namespace {
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-    });
-}
-}  // namespace
 
 std::string LoginController::GetPlayerName() {
     return storage::GetPlayerName();
@@ -36,7 +29,7 @@ void LoginController::Awake() {
 void LoginController::Start() {
     PanelController::Start();
     const std::string name = GetPlayerName();
-    if (IsBlank(name)) return;
+    if (Utils::IsBlank(name)) return;
     host::Log::Info("Continue as " + name);
     if (!continueButton) {
         host::Log::Error(ToString() + ": no continue button to pass on with");

@@ -1,21 +1,11 @@
 #include "screens/OpenQuestionHandler.h"
 
-#include "host/core/Utf16.h"
 #include "quiz/AnswerCheck.h"
 #include "screens/QuestionController.h"
 #include "screens/QuestionPanel.h"
+#include "screens/Utils.h"
 
 namespace screens {
-
-bool IsBlank(std::string_view text) {
-    for (const char16_t c : host::ToUtf16(text)) {
-        const bool space = (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 ||
-                           c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 ||
-                           c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-        if (!space) return false;
-    }
-    return true;
-}
 
 OpenQuestionHandler::OpenQuestionHandler(QuestionController& controller,
                                          const content::QuestionEntry& question)
@@ -42,7 +32,7 @@ void OpenQuestionHandler::Start() {
 }
 
 void OpenQuestionHandler::HandleInputSubmitted(const std::string& input) {
-    if (IsBlank(input)) return;
+    if (Utils::IsBlank(input)) return;
     QuestionPanel* panel = Panel();
     if (panel == nullptr) return;
     if (panel->openAnswerField) panel->openAnswerField->OnSubmit.Remove(inputSubmittedToken);

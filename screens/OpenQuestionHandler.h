@@ -34,7 +34,4 @@ private:
     host::EventToken continueClickedToken;
 };
 
-// Whether `text` holds nothing but white space (Unicode's, not only ASCII's).
-bool IsBlank(std::string_view text);
-
 }  // namespace screens

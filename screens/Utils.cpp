@@ -1,6 +1,18 @@
 #include "screens/Utils.h"
 
+#include "host/core/Utf16.h"
+
 namespace screens {
+
+bool Utils::IsBlank(std::string_view text) {
+    for (const char16_t c : host::ToUtf16(text)) {
+        const bool space = (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 ||
+                           c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 ||
+                           c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+        if (!space) return false;
+    }
+    return true;
+}
 
 namespace {
 

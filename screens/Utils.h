@@ -13,6 +13,10 @@ struct Utils {
     // gives "a/b\c" (only the last separator becomes a backslash); a path
     // without a folder gives a key that starts with the backslash.
     static std::string SanitizeResourcePath(std::string_view path);
+
+    // Whether `text` holds nothing but white space (Unicode's, not only
+    // ASCII's): a name or an answer of no-break spaces is as blank as "".
+    static bool IsBlank(std::string_view text);
 };
 
 }  // namespace screens

@@ -90,7 +90,8 @@ TEST_F(LoginController, StoredNameSkipsTheLoginScreenAtStart) {
 }
 
 TEST_F(LoginController, BlankOrMissingNameKeepsTheLoginScreenSilently) {
-    for (const char* stored : std::initializer_list<const char*>{"   ", "", nullptr}) {
+    for (const char* stored :
+         std::initializer_list<const char*>{"   ", "\xC2\xA0\xE3\x80\x80", "", nullptr}) {
         SCOPED_TRACE(stored ? "'" + std::string(stored) + "'" : "nothing stored");
         host::PreferenceStore::Current().DeleteAll();
         if (stored) host::PreferenceStore::Current().SetString("PlayerName", stored);
