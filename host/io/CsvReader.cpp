@@ -115,6 +115,20 @@ CsvPosition CsvReader::CellPosition(std::size_t cellIndex) const {
 
 bool CsvReader::Fail(std::size_t offset, std::size_t cellStart, std::string message) {
     std::size_t cellEnd = cellStart;
+    // A closed quoted part may hold commas and line breaks of its own: the
+    // cell quoted in the error runs past it. One that never closes is shown
+    // up to its first comma or line break.
+    if (cellEnd < text.size() && text[cellEnd] == '"') {
+        for (std::size_t i = cellEnd + 1; i < text.size(); ++i) {
+            if (text[i] != '"') continue;
+            if (i + 1 < text.size() && text[i + 1] == '"') {
+                ++i;
+                continue;
+            }
+            cellEnd = i + 1;
+            break;
+        }
+    }
     while (cellEnd < text.size() && text[cellEnd] != ',' && !IsLineBreak(text[cellEnd])) ++cellEnd;
     std::string cell(text.substr(cellStart, cellEnd - cellStart));
     if (cell.size() > MAX_QUOTED_CELL) {

@@ -69,6 +69,8 @@ TEST(CsvReader, BadDataNamesLineColumnAndCell) {
          1},
         {"a\n\"open,b\nc", {2, 1}, "quoted cell is never closed", "\"open", 1},
         {"\"a\" b,c", {1, 5}, "text after the closing quote of a cell", "\"a\" b", 0},
+        // The quoted part is quoted whole, its comma and doubled quote included.
+        {"\"a, \"\"b\"x,1", {1, 9}, "text after the closing quote of a cell", "\"a, \"\"b\"x", 0},
         // Columns count characters, not bytes.
         {"\xC3\xA9\xC3\xA9,x\"", {1, 5}, "double quote inside a cell that is not quoted", "x\"", 0},
         // Found by the sixteen-byte scan: past a first sixteen, and in a row
