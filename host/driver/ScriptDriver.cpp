@@ -28,10 +28,16 @@ std::string_view WithoutComment(std::string_view line) {
     return line;
 }
 
+// A script runs at most an hour of app time per command: a mistyped count
+// must end in an error, not in a run that never ends or wraps round.
+constexpr double MAX_SECONDS = 3600;
+constexpr long MAX_FRAMES = long(MAX_SECONDS * 60);
+
 std::optional<long> ParseCount(std::string_view s) {
     long value = 0;
     const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (error != std::errc() || end != s.data() + s.size() || value < 0) return std::nullopt;
+    if (error != std::errc() || end != s.data() + s.size() || value < 0 || value > MAX_FRAMES)
+        return std::nullopt;
     return value;
 }
 
@@ -39,7 +45,7 @@ std::optional<double> ParseSeconds(std::string_view s) {
     double value = 0;
     const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
     if (error != std::errc() || end != s.data() + s.size() || !(value >= 0) ||
-        !std::isfinite(value))
+        !(value <= MAX_SECONDS))
         return std::nullopt;
     return value;
 }
@@ -90,14 +96,14 @@ std::optional<int> ScriptDriver::RunLine(std::string_view line) {
     if (command == "frames") {
         const auto count = ParseCount(argument);
         if (!count)
-            return Fail(EXIT_BAD_SCRIPT,
-                        "frames needs a whole number, not \"" + std::string(argument) + "\"");
+            return Fail(EXIT_BAD_SCRIPT, "frames needs a whole number up to 216000, not \"" +
+                                             std::string(argument) + "\"");
         scene.RunFrames(int(*count));
     } else if (command == "wait") {
         const auto seconds = ParseSeconds(argument);
         if (!seconds)
             return Fail(EXIT_BAD_SCRIPT,
-                        "wait needs seconds, not \"" + std::string(argument) + "\"");
+                        "wait needs seconds up to 3600, not \"" + std::string(argument) + "\"");
         scene.RunFor(*seconds);
     } else if (command == "click") {
         stop = Click(argument);
@@ -167,7 +173,7 @@ std::optional<int> ScriptDriver::PressKey(std::string_view arguments) {
     if (space != std::string_view::npos) {
         const auto count = ParseCount(Trim(arguments.substr(space + 1)));
         if (!count || *count < 1)
-            return Fail(EXIT_BAD_SCRIPT, "key needs a number of frames of 1 or more");
+            return Fail(EXIT_BAD_SCRIPT, "key needs a number of frames from 1 to 216000");
         frames = *count;
     }
     scene.Input().PressKey(*key);

@@ -223,8 +223,10 @@ TEST_F(DriverFixture, QuitStopsTheScriptAndBadLinesStopWithExitTwo) {
     EXPECT_TRUE(quit);
     EXPECT_EQ(out.str(), "");
 
-    const std::string bad[] = {"jump 3",    "frames -1", "frames x",
-                               "wait soon", "key space", "key escape 0"};
+    // Counts that would wrap round or never end are bad lines too.
+    const std::string bad[] = {
+        "jump 3",       "frames -1",         "frames x",   "wait soon",        "key space",
+        "key escape 0", "frames 3000000000", "wait 1e300", "key q 99999999999"};
     for (const std::string& line : bad) {
         DriverScene fresh;
         EXPECT_EQ(fresh.RunScript(line + "\ndump\n"), 2) << line;
