@@ -322,6 +322,8 @@ InputField* GuiSystem::FocusedField() const {
 
 void GuiSystem::SetFocus(InputField* field) {
     if (focused.Get() == field) return;
+    // What an input method was composing for the old field ends with its focus.
+    if (InputField* previous = FocusedField()) previous->SetComposition({});
     if (field != nullptr)
         focused = Ref<Component>(field);
     else

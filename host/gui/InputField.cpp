@@ -164,10 +164,24 @@ void InputField::HandlePointerDown(const PointerEvent&) {
     Select();
 }
 
+std::string InputField::Shown() const {
+    if (composition.empty() || !IsFocused()) return text;
+    return text.substr(0, caret) + composition + text.substr(caret);
+}
+
+void InputField::SetComposition(std::string_view utf8) {
+    std::string cleaned = IsInteractable() ? Clean(utf8) : std::string();
+    if (cleaned == composition) return;
+    composition = std::move(cleaned);
+    UpdateLabel();
+    GetScene().MarkChanged();
+}
+
 void InputField::UpdateLabel() {
+    const std::string shown = Shown();
     if (TextGraphic* label = textComponent.Get())
-        label->SetText(label->RichText() ? EscapeRichText(text) : text);
-    if (Graphic* hint = placeholder.Get()) hint->SetEnabled(text.empty());
+        label->SetText(label->RichText() ? EscapeRichText(shown) : shown);
+    if (Graphic* hint = placeholder.Get()) hint->SetEnabled(shown.empty());
 }
 
 void InputField::AppendCaret(GraphicDrawContext& context) const {
@@ -186,8 +200,9 @@ void InputField::AppendCaret(GraphicDrawContext& context) const {
     const float lineWidth = layout.lines.empty() ? 0 : layout.lines.front().width;
     const float offsetX = (local.width - lineWidth) * HorizontalFraction(label->Alignment());
     const float offsetY = (local.height - textHeight) * VerticalFraction(label->Alignment());
-    const float prefix = context.metrics.MeasureWidth(std::string_view(text).substr(0, caret),
-                                                      fontSize, label->Style());
+    const std::string beforeCaret =
+        text.substr(0, caret) + (IsFocused() ? composition : std::string());
+    const float prefix = context.metrics.MeasureWidth(beforeCaret, fontSize, label->Style());
     const float x = local.x + offsetX + prefix;
     const float top = local.y + local.height - offsetY;
     const Vector2 topLeft = ToScreen(m.Apply({x, top}), context.screenHeight);
@@ -208,6 +223,7 @@ void InputField::VisitRefs(RefVisitor& visit) {
 void InputField::OnDisable() {
     Selectable::OnDisable();
     Deselect();
+    composition.clear();
 }
 
 }  // namespace host

@@ -21,6 +21,7 @@ namespace host {
 // textComponent shows the text (literally, whatever the label's rich-text
 // setting), placeholder (any graphic) is shown only while the text is
 // empty; the caret is drawn after the text while the field has focus.
+// Text being composed by an input method shows at the caret, uncommitted.
 // Positions count UTF-16 code units.
 class InputField final : public Selectable {
     HOST_COMPONENT(InputField)
@@ -55,6 +56,12 @@ public:
     void HandleTextInput(std::string_view utf8);
     void HandleKeyDown(Key key);
 
+    // Text an input method is still composing: shown at the caret while the
+    // field has the focus, but not part of the text until it is committed
+    // (as typed text); an empty one ends it.
+    void SetComposition(std::string_view utf8);
+    const std::string& Composition() const { return composition; }
+
     void HandlePointerDown(const PointerEvent& event) override;
 
     // Shows the text and the placeholder (also run in every layout step).
@@ -71,8 +78,12 @@ private:
     void Edit(std::string value, std::size_t caretByte);
     std::string Clean(std::string_view utf8) const;
 
+    // What the label shows: the text with the composition at the caret.
+    std::string Shown() const;
+
     std::string text;
     std::size_t caret = 0;  // a byte offset at a code point boundary
+    std::string composition;
 };
 
 }  // namespace host

@@ -19,7 +19,8 @@ namespace host::sdl {
 // - Escape and Android's back key (AC_BACK) are the back key; Q, Enter (and
 //   the keypad's), Backspace and the caret keys map to their own;
 // - committed text input is typed text; text still being composed by an
-//   input method is kept as the composition, shown by nobody yet;
+//   input method is kept as the composition (the host shows it in the
+//   focused field);
 // - while a field takes text, a key that types a character (Q) is that
 //   character only: typing "aquarium" into an answer presses no Q key.
 // Window coordinates (points, y down) become scene space (pixels, y up)

@@ -196,8 +196,16 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
             if (scene != nullptr) scene->MarkChanged();
             return;
         default:
-            if (mapper) mapper->Handle(event);
+            if (!mapper) return;
+            mapper->Handle(event);
+            if (event.type == SDL_TEXTEDITING || event.type == SDL_TEXTINPUT) ShowComposition();
     }
+}
+
+void SdlHost::ShowComposition() {
+    if (scene == nullptr) return;
+    if (InputField* field = GuiSystem::Of(*scene).FocusedField())
+        field->SetComposition(mapper->Composition());
 }
 
 void SdlHost::RunFrame(double deltaSeconds) {

@@ -120,6 +120,8 @@ private:
     bool Open();
     void ApplyScreen();
     void UpdateTextInput();
+    // Hands what the input method is composing to the focused field.
+    void ShowComposition();
     void Present();
     void Pace(std::chrono::steady_clock::time_point frameStart);
     // Waits for one event (none: for ever); false when the time ran out.

@@ -1,5 +1,6 @@
 #include "GuiFixture.h"
 #include "host/gui/InputField.h"
+#include "host/gui/RichText.h"
 
 using namespace host;
 
@@ -164,6 +165,30 @@ TEST_F(FieldFixture, ShowsThePlaceholderOnlyWhileEmptyAndDrawsTheCaretWhenFocuse
             if (image->sourceId == reinterpret_cast<std::uintptr_t>(&field)) {
                 EXPECT_FLOAT_EQ(image->destination.x, 20 + 28);
             }
+}
+
+// An input method's unfinished word shows at the caret but is no edit; the
+// committed text is, and a composition ends with the focus.
+TEST_F(FieldFixture, ShowsTheCompositionAtTheCaretWithoutEditing) {
+    Graphic& hint = *field.placeholder;
+    field.Select();
+    scene.RunFrame();
+    field.SetComposition("e\xCC\x81");
+    EXPECT_EQ(label.GetText(), "e\xCC\x81");
+    EXPECT_FALSE(hint.Enabled());
+    EXPECT_EQ(field.GetText(), "");
+    EXPECT_TRUE(changes.empty());
+
+    field.SetComposition("");
+    Type("\xC3\xA9t");
+    field.SetCaretPosition(1);
+    field.SetComposition("<b>");
+    EXPECT_EQ(label.GetText(), host::EscapeRichText("\xC3\xA9<b>t")) << "at the caret, literally";
+    EXPECT_EQ(changes, (std::vector<std::string>{"\xC3\xA9t"}));
+
+    field.Deselect();
+    EXPECT_EQ(label.GetText(), "\xC3\xA9t");
+    EXPECT_EQ(field.Composition(), "");
 }
 
 TEST_F(FieldFixture, APanelCanSelectItsFieldWhenItIsShown) {

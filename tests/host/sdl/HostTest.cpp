@@ -73,12 +73,22 @@ TEST_F(HostTest, FocusedFieldStartsTextInputAndLosingItStops) {
     EXPECT_TRUE(host->TextInputActive());
     EXPECT_TRUE(SDL_IsTextInputActive());
 
+    // A phone keyboard composes a word before it commits it.
+    SDL_Event composing{};
+    composing.type = SDL_TEXTEDITING;
+    std::strcpy(composing.edit.text, "Ann");
+    host->HandleEvent(composing);
+    host->RunFrame(host::Scene::FIXED_STEP);
+    EXPECT_EQ(field.textComponent->GetText(), "Ann");
+    EXPECT_EQ(field.GetText(), "");
+
     SDL_Event typed{};
     typed.type = SDL_TEXTINPUT;
     std::strcpy(typed.text.text, "Anna");
     host->HandleEvent(typed);
     host->RunFrame(host::Scene::FIXED_STEP);
     EXPECT_EQ(field.GetText(), "Anna");
+    EXPECT_EQ(field.textComponent->GetText(), "Anna");
 
     fieldObject.SetActive(false);
     host->RunFrame(host::Scene::FIXED_STEP);
