@@ -92,6 +92,13 @@ SecureTextFile::SecureTextFile(std::filesystem::path path, FileSystem& fs,
     : names(SecureFileNames::For(path)), fs(fs), options(options) {}
 
 IoStatus SecureTextFile::Write(std::string_view text) {
+    // What the reader would refuse is never written: it would stand in the
+    // way of every later read and of breaking a stale lock.
+    if (text.size() > MAX_BYTES)
+        return IoStatus::Fail("Cannot write " + names.main.string() + ": " +
+                                  std::to_string(text.size()) + " bytes is more than the " +
+                                  std::to_string(MAX_BYTES) + " that can be read back",
+                              EFBIG);
     if (auto staged = WriteStaged(names.backup, text); !staged) return staged;
 
     auto lock = AcquireLock();

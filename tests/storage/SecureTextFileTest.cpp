@@ -112,6 +112,16 @@ TEST(SecureTextFile, ReportsErrorsInsteadOfPretending) {
     // A folder where the file should be cannot be read as text.
     fs::create_directory(folder / "dir");
     EXPECT_FALSE(SecureTextFile(folder / "dir").Read());
+
+    // A text too large to read back is refused before anything is written.
+    SecureTextFile file(folder / "big");
+    ASSERT_TRUE(file.Write("old"));
+    const std::string huge(SecureTextFile::MAX_BYTES + 1, 'x');
+    const auto tooBig = file.Write(huge);
+    EXPECT_FALSE(tooBig);
+    EXPECT_NE(tooBig.Message().find("can be read back"), std::string::npos) << tooBig.Message();
+    EXPECT_EQ(*file.Read(), "old");
+    EXPECT_EQ(ReadFile(folder / "big.bac"), "old");
 }
 
 }  // namespace
