@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "host/core/Log.h"
+#include "host/io/FileSystem.h"
 #include "host/io/PreferenceStore.h"
 #include "host/io/PreferenceStoreFile.h"
 
+using host::IoResult;
+using host::IoStatus;
 using host::LogCapture;
 using host::LogLevel;
 using host::PreferenceStore;
@@ -40,6 +44,50 @@ std::vector<fs::path> SetAside(const fs::path& folder) {
     std::sort(found.begin(), found.end());
     return found;
 }
+
+// The real file system, except that nothing can be set aside.
+class NoSetAside final : public host::FileSystem {
+public:
+    IoResult<Handle> Open(const fs::path& path, host::OpenMode mode) override {
+        return real.Open(path, mode);
+    }
+    IoStatus Write(Handle handle, std::string_view data) override {
+        return real.Write(handle, data);
+    }
+    IoStatus Sync(Handle handle) override { return real.Sync(handle); }
+    IoStatus Close(Handle handle) override { return real.Close(handle); }
+    IoResult<bool> TryLock(Handle handle) override { return real.TryLock(handle); }
+    IoResult<host::FileIdentity> Identity(Handle handle) override { return real.Identity(handle); }
+    IoResult<host::FileIdentity> Identity(const fs::path& path) override {
+        return real.Identity(path);
+    }
+    IoResult<std::string> ReadFile(const fs::path& path, std::size_t maxBytes) override {
+        return real.ReadFile(path, maxBytes);
+    }
+    bool Exists(const fs::path& path) override { return real.Exists(path); }
+    IoStatus Rename(const fs::path& from, const fs::path& to) override {
+        if (Aside(to)) return IoStatus::Fail("read-only", EROFS);
+        return real.Rename(from, to);
+    }
+    IoStatus Link(const fs::path& existing, const fs::path& newName) override {
+        if (Aside(newName)) return IoStatus::Fail("read-only", EROFS);
+        return real.Link(existing, newName);
+    }
+    IoStatus Remove(const fs::path& path) override { return real.Remove(path); }
+    IoStatus SyncFolder(const fs::path& folder) override { return real.SyncFolder(folder); }
+    IoStatus CreateFolders(const fs::path& folder) override { return real.CreateFolders(folder); }
+    IoResult<std::vector<std::string>> List(const fs::path& folder) override {
+        return real.List(folder);
+    }
+    std::chrono::steady_clock::time_point Now() override { return real.Now(); }
+    void Sleep(std::chrono::milliseconds duration) override { real.Sleep(duration); }
+
+private:
+    static bool Aside(const fs::path& path) {
+        return path.filename().string().find(".damaged-") != std::string::npos;
+    }
+    host::FileSystem& real = host::FileSystem::Real();
+};
 
 class PreferenceStoreRecovery : public ::testing::Test {
 protected:
@@ -138,6 +186,26 @@ TEST_F(PreferenceStoreRecovery, UnreadableFileIsSetAsideNotWrittenOver) {
     const auto aside = SetAside(folder);
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(Get(aside[0] / "inside" / "keep"), "precious");
+}
+
+// When a damaged file cannot be moved out of the way, the store works from
+// memory and never writes over it.
+TEST_F(PreferenceStoreRecovery, DamagedFileThatCannotBeSetAsideIsNeverWrittenOver) {
+    Put(file, "damaged beyond repair");
+    NoSetAside readOnly;
+    LogCapture log;
+    PreferenceStore store(file, readOnly);
+    const auto logged = [&](const std::string& part) {
+        for (const std::string& m : log.Messages(LogLevel::Error))
+            if (m.find(part) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(logged("preference changes will not be saved"));
+    store.SetString("PlayerName", "Ivo");
+    EXPECT_EQ(store.GetString("PlayerName"), "Ivo");
+    EXPECT_TRUE(logged("not saved: a damaged file is in the way"));
+    EXPECT_EQ(Get(file), "damaged beyond repair");
+    EXPECT_TRUE(SetAside(folder).empty());
 }
 
 TEST_F(PreferenceStoreRecovery, IntactMainWinsOverANewerBackupWithoutLock) {
