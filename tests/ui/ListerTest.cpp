@@ -130,6 +130,11 @@ TEST(Lister, PlaceholderFollowsSpawningListingsAndClear) {
     lister.List(nullptr);
     EXPECT_TRUE(placeholder.ActiveSelf()) << "no list at all lists nothing";
     EXPECT_TRUE(lister.items.empty());
+
+    lister.List(FirstCards(2));
+    EXPECT_FALSE(placeholder.ActiveSelf());
+    lister.Clear();
+    EXPECT_TRUE(placeholder.ActiveSelf()) << "cleared, the list is empty again";
 }
 
 TEST(Lister, PlacedItemsAreShownButNeverInitializedAndClearDestroysThem) {

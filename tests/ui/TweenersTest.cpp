@@ -146,10 +146,13 @@ TEST(VerticalContentTweener, GrowsToTheContentWithTheFitterOffAndHandsBackToIt) 
     f.scene.RunFrames(3);
     EXPECT_GT(f.Height(), 0);
     EXPECT_LT(f.Height(), 80) << "the fitter does not snap the height mid-animation";
+    // The width may change under a running show (a phone turned); the tween
+    // moves only the height, so it neither keeps nor restores an old width.
+    f.panel.Transform().SetSizeDelta({150, f.Height()});
     f.scene.RunFor(0.2);
     EXPECT_EQ(f.Height(), 80);
     EXPECT_TRUE(f.fitter.Enabled()) << "a finished show hands the height back to the fitter";
-    EXPECT_EQ(f.panel.Transform().Size().x, 120) << "the width is never touched";
+    EXPECT_EQ(f.panel.Transform().Size().x, 150) << "the width is never touched";
 
     f.panel.CreateChild("Row").Transform().SetSizeDelta({100, 20});
     f.scene.RunFrame();
