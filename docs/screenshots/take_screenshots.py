@@ -1,9 +1,10 @@
 """Takes a screenshot of every screen of every edition through the driver.
 
-    python3 docs/screenshots/take_screenshots.py build/release/app/quiz-app
+    python3 docs/screenshots/take_screenshots.py build/release/app/quiz-app [FOLDER]
 
 Runs quiz-app headless on each shipped edition with a fresh data folder and
-writes <edition>-<screen>.png next to this file. Answers come from the
+writes <edition>-<screen>.png next to this file (or into FOLDER: CTest runs
+it that way, as an end-to-end run of every shipped edition). Answers come from the
 edition's own tables, so the quizzes end the same way whatever is drawn.
 """
 
@@ -44,12 +45,12 @@ def shoot(app, name):
     app.send("screenshot " + name + ".png")
 
 
-def take(edition_folder):
+def take(edition_folder, out):
     edition = ShippedEdition(edition_folder)
     prefix = edition_folder
     theme, chapter = first_theme_and_chapter(edition.root)
     try:
-        app = quizapp.App(edition, "--screenshot-dir", HERE, seed=3)
+        app = quizapp.App(edition, "--screenshot-dir", out, seed=3)
         shoot(app, prefix + "-login")
         app.send("type Sanne")
         app.click("Start")
@@ -99,8 +100,10 @@ def take(edition_folder):
 
 def main():
     quizapp.APP = sys.argv[1] if len(sys.argv) > 1 else "quiz-app"
+    out = sys.argv[2] if len(sys.argv) > 2 else HERE
+    os.makedirs(out, exist_ok=True)
     for folder in EDITIONS:
-        take(folder)
+        take(folder, out)
         print("screenshots of", folder)
 
 
