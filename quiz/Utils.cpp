@@ -162,29 +162,50 @@ int BitParallelDistance(std::u16string_view pattern, std::u16string_view text) {
     return distance;
 }
 
-// The classic table, two rows of it at a time; `t` is the shorter text.
-int TwoRowDistance(std::u16string_view s, std::u16string_view t) {
-    const std::size_t width = t.size() + 1;
-    std::array<int, 2 * (STACK_UNITS + 1)> stackRows;
-    std::vector<int> heapRows;
-    int* rows = stackRows.data();
-    if (width > STACK_UNITS + 1) {
-        heapRows.resize(2 * width);
-        rows = heapRows.data();
+// The same for patterns longer than a word: the pattern in blocks of 64
+// units, each block a pass over the text, the horizontal differences at the
+// block's last row carried from one block into the next (Hyyrö's blocked
+// form). The carries live on the stack for texts of up to STACK_UNITS.
+int BlockedDistance(std::u16string_view pattern, std::u16string_view text) {
+    std::array<std::uint8_t, 2 * STACK_UNITS> stackCarries;
+    std::vector<std::uint8_t> heapCarries;
+    std::uint8_t* carries = stackCarries.data();
+    if (text.size() > STACK_UNITS) {
+        heapCarries.resize(2 * text.size());
+        carries = heapCarries.data();
     }
-    int* previous = rows;
-    int* current = rows + width;
-    for (std::size_t j = 0; j < width; ++j) previous[j] = int(j);
-    for (std::size_t i = 1; i <= s.size(); ++i) {
-        current[0] = int(i);
-        const char16_t unit = s[i - 1];
-        for (std::size_t j = 1; j < width; ++j) {
-            const int cost = t[j - 1] == unit ? 0 : 1;
-            current[j] = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + cost});
+    // The top row is 0, 1, 2, ...: every column starts one up.
+    std::uint8_t* up = carries;
+    std::uint8_t* down = carries + text.size();
+    std::fill(up, up + text.size(), std::uint8_t{1});
+    std::fill(down, down + text.size(), std::uint8_t{0});
+
+    int distance = int(pattern.size());
+    for (std::size_t start = 0; start < pattern.size(); start += WORD_BITS) {
+        const std::u16string_view block = pattern.substr(start, WORD_BITS);
+        const bool lastBlock = start + block.size() == pattern.size();
+        const PatternMasks masks(block, text);
+        const std::size_t lastBit = block.size() - 1;
+        std::uint64_t positive = ~std::uint64_t{0};
+        std::uint64_t negative = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const std::uint64_t equal = masks.Of(text[i]);
+            const std::uint64_t carryUp = up[i], carryDown = down[i];
+            const std::uint64_t xv = equal | negative;
+            const std::uint64_t eq = equal | carryDown;
+            const std::uint64_t xh = (((eq & positive) + positive) ^ positive) | eq;
+            std::uint64_t hUp = negative | ~(xh | positive);
+            std::uint64_t hDown = positive & xh;
+            up[i] = std::uint8_t((hUp >> lastBit) & 1);
+            down[i] = std::uint8_t((hDown >> lastBit) & 1);
+            if (lastBlock) distance += int(up[i]) - int(down[i]);
+            hUp = (hUp << 1) | carryUp;
+            hDown = (hDown << 1) | carryDown;
+            positive = hDown | ~(xv | hUp);
+            negative = hUp & xv;
         }
-        std::swap(previous, current);
     }
-    return previous[width - 1];
+    return distance;
 }
 
 // The distance of two texts that share no first and no last code unit.
@@ -195,7 +216,7 @@ int DistanceOfMiddles(std::u16string_view s, std::u16string_view t) {
     // longer text goes into the masks and the shorter one is walked.
     if (s.size() <= WORD_BITS) return BitParallelDistance(s, t);
     if (t.size() <= WORD_BITS) return BitParallelDistance(t, s);
-    return TwoRowDistance(s, t);
+    return BlockedDistance(t, s);
 }
 
 }  // namespace
