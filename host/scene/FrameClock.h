@@ -27,15 +27,24 @@ private:
 
 class RealClock final : public FrameClock {
 public:
-    // A frame after a long idle wait (or a stall) advances app time by at most
-    // this much, so animations never leap across a pause.
+    // While the scene animates, a stall advances app time by at most this
+    // much, so animations never leap across it.
     static constexpr double MAX_STEP = 0.1;
 
     RealClock() : last(std::chrono::steady_clock::now()) {}
+    // Seconds since the previous call: at most MAX_STEP, or the whole wait
+    // when the scene was idle before it.
     double NextDelta() override;
+    // Whether the scene asked for no frame after the last one. Nothing moved
+    // while it waited, so the next delta may cover the whole wait and timed
+    // continuations come due on time.
+    void SetIdle(bool idle) { this->idle = idle; }
+    // Starts counting from now (a scene attached after a pause).
+    void Restart() { last = std::chrono::steady_clock::now(); }
 
 private:
     std::chrono::steady_clock::time_point last;
+    bool idle = true;
 };
 
 }  // namespace host

@@ -74,7 +74,7 @@ bool SdlHost::Open() {
     renderer = std::make_shared<SdlRenderer>(sdlRenderer, fonts);
     renderer->SetClearColor(options.clearColor);
     renderer->SetTargetKeepsPixels(options.headless);
-    lastFrame = std::chrono::steady_clock::now();
+    clock.Restart();
     return true;
 }
 
@@ -264,16 +264,10 @@ bool SdlHost::Step(std::optional<double> maxWait) {
     if (!busy && !timerDue && !scene->NeedsAnotherFrame() && !mapper->AnyKeyHeld()) return true;
 
     const auto now = std::chrono::steady_clock::now();
-    double delta = std::chrono::duration<double>(now - lastFrame).count();
-    // After an idle wait nothing was moving, so app time may catch up with
-    // the whole wait (timers come due); while animating, steps stay small.
-    if (framesDrawn == 0)
-        delta = Scene::FIXED_STEP;
-    else if (!lastFrameIdle)
-        delta = std::min(delta, RealClock::MAX_STEP);
-    lastFrame = now;
-    RunFrame(std::max(0.0, delta));
+    const double delta = clock.NextDelta();
+    RunFrame(framesDrawn == 0 ? Scene::FIXED_STEP : delta);
     lastFrameIdle = !scene->NeedsAnotherFrame() && !mapper->AnyKeyHeld();
+    clock.SetIdle(lastFrameIdle);
     if (!vsync && !lastFrameIdle) Pace(now);
     return true;
 }

@@ -9,6 +9,7 @@
 #include "host/core/Color.h"
 #include "host/core/Event.h"
 #include "host/gui/Texture.h"
+#include "host/scene/FrameClock.h"
 #include "host/sdl/FontLibrary.h"
 #include "host/sdl/InputMapper.h"
 #include "host/sdl/ScreenMetrics.h"
@@ -148,7 +149,7 @@ private:
     bool textInputActive = false;
     bool quitRequested = false;
     bool lastFrameIdle = true;
-    std::chrono::steady_clock::time_point lastFrame;
+    RealClock clock;
     std::size_t framesDrawn = 0;
 };
 

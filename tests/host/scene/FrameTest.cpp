@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "Recorder.h"
 #include "host/scene/FrameClock.h"
 #include "host/scene/Scene.h"
@@ -83,10 +86,14 @@ TEST(Frame, TimeAdvancesByTheStepAndRunForCoversTheSpan) {
     EXPECT_EQ(scene.FrameCount(), 61u);
     FixedStepClock fixed;
     EXPECT_DOUBLE_EQ(fixed.NextDelta(), 1.0 / 60.0);
+    // The wall clock: capped while animating, the whole wait after idling.
     RealClock real;
-    const double d = real.NextDelta();
-    EXPECT_GE(d, 0.0);
-    EXPECT_LE(d, RealClock::MAX_STEP);
+    real.SetIdle(false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    EXPECT_DOUBLE_EQ(real.NextDelta(), RealClock::MAX_STEP);
+    real.SetIdle(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    EXPECT_GE(real.NextDelta(), 0.15);
 }
 
 TEST(Frame, IdleSceneAsksForNoFrameUntilSomethingChanges) {
