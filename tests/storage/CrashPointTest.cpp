@@ -1,7 +1,8 @@
 // Stops a secure write at every file-system call in turn, from several start
 // states, and checks what a reader gets afterwards: after a process crash,
-// after a power loss (with every ordered subset of the unflushed name
-// changes), and when that one call fails while the writer goes on.
+// after a power loss (keeping every prefix of the unflushed name changes, as
+// a journaling file system replays them in order), and when that one call
+// fails while the writer goes on.
 
 #include <gtest/gtest.h>
 
