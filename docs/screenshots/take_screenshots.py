@@ -4,7 +4,9 @@
 
 Runs quiz-app headless on each shipped edition with a fresh data folder and
 writes <edition>-<screen>.png next to this file (or into FOLDER: CTest runs
-it that way, as an end-to-end run of every shipped edition). Answers come from the
+it that way, as an end-to-end run of every shipped edition), at the default
+540x960; NORDA also at the other phone sizes the layout is checked at, as
+norda-<size>-<screen>.png. Answers come from the
 edition's own tables, so the quizzes end the same way whatever is drawn.
 """
 
@@ -40,17 +42,21 @@ def first_theme_and_chapter(content_root):
     return theme[1].strip(), chapter[1].strip()
 
 
+OTHER_SIZES = ["360x640", "1080x2340", "960x540"]
+
+
 def shoot(app, name):
     app.send("frames 30")
     app.send("screenshot " + name + ".png")
 
 
-def take(edition_folder, out):
+def take(edition_folder, out, size=None):
     edition = ShippedEdition(edition_folder)
-    prefix = edition_folder
+    prefix = edition_folder + ("-" + size if size else "")
     theme, chapter = first_theme_and_chapter(edition.root)
     try:
-        app = quizapp.App(edition, "--screenshot-dir", out, seed=3)
+        extra = ["--size", size] if size else []
+        app = quizapp.App(edition, "--screenshot-dir", out, *extra, seed=3)
         shoot(app, prefix + "-login")
         app.send("type Sanne")
         app.click("Start")
@@ -105,6 +111,9 @@ def main():
     for folder in EDITIONS:
         take(folder, out)
         print("screenshots of", folder)
+    for size in OTHER_SIZES:
+        take("norda", out, size)
+        print("screenshots of norda at", size)
 
 
 if __name__ == "__main__":
