@@ -74,8 +74,8 @@ int RunApp(const Options& options, const content::DatabaseManager& database,
     if (!DisplayAvailable(options)) return 1;
     host::sdl::RunOptions run;
     run.host.title = title;
-    run.host.width = int(style::REFERENCE_WIDTH);
-    run.host.height = int(style::REFERENCE_HEIGHT);
+    run.host.width = options.width;
+    run.host.height = options.height;
     run.host.referenceWidth = style::REFERENCE_WIDTH;
     run.host.referenceHeight = style::REFERENCE_HEIGHT;
     run.host.headless = options.headless;
