@@ -650,6 +650,45 @@ def draw_kat():
     return c
 
 
+# ---------------------------------------------------------------- TALMA additions
+
+def draw_filtreren():
+    """Filtration: a funnel with filter paper on a stand above a beaker, muddy water
+    above the paper and clear drops falling into the beaker."""
+    c = Canvas(280, 320)
+    steel, glass = (110, 110, 120), (150, 170, 190)
+    mud, clear = (150, 110, 70), (170, 210, 240)
+    c.rect(30, 300, 250, 308, steel)                         # foot of the stand
+    c.rect(44, 40, 52, 300, steel)                           # rod
+    c.rect(52, 96, 104, 102, steel)                          # clamp arm to the ring
+    c.ellipse(140, 100, 58, 9, steel)                        # ring holding the funnel
+    c.ellipse(140, 100, 50, 5, WHITE)
+    c.polygon([(88, 92), (192, 92), (146, 166), (134, 166)], (235, 235, 235))   # filter paper
+    c.polygon([(96, 98), (184, 98), (164, 130), (116, 130)], mud)               # muddy water on top
+    c.line(80, 86, 134, 170, glass, 4)                       # funnel walls and stem
+    c.line(200, 86, 146, 170, glass, 4)
+    c.rect(134, 168, 146, 210, glass)
+    c.rect(137, 168, 143, 210, (235, 242, 250))
+    for y in (222, 238):
+        c.ellipse(140, y, 3, 5, clear)                       # drops of filtrate
+    c.rect(96, 250, 184, 296, clear)                         # filtrate in the beaker
+    c.line(94, 200, 94, 298, glass, 4)                       # beaker
+    c.line(186, 200, 186, 298, glass, 4)
+    c.line(94, 298, 186, 298, glass, 4)
+    c.line(186, 200, 194, 194, glass, 3)
+    return c
+
+
+def draw_duitse_vlag():
+    """The German flag: black, red and gold horizontal bands."""
+    c = Canvas(330, 220)
+    x0, y0, width, band = 15, 10, 300, 200 / 3
+    for i, color in enumerate([(20, 20, 20), (221, 0, 0), (255, 206, 0)]):
+        c.rect(x0, y0 + i * band, x0 + width, y0 + (i + 1) * band, color)
+    c.frame(x0, y0, x0 + width, y0 + 3 * band, (90, 90, 90), 1)
+    return c
+
+
 # ---------------------------------------------------------------- icons
 
 EDITIONS = {
@@ -688,6 +727,7 @@ PICTURES = {
         "huis": draw_huis,
         "stroomkring": draw_stroomkring,
         "maatcilinder": draw_maatcilinder,
+        "filtreren": draw_filtreren,
     },
     "talma-two": {
         "driehoek": draw_driehoek,
@@ -696,6 +736,7 @@ PICTURES = {
         "franse_vlag": draw_franse_vlag,
         "kat": draw_kat,
         "huis": draw_huis,
+        "duitse_vlag": draw_duitse_vlag,
     },
 }
 
