@@ -385,7 +385,7 @@ def draw_faseovergangen():
     return c
 
 
-def draw_filtreren():
+def draw_filtreren_met_letters():
     """Filtering: A marks the solid left in the filter, B the clear liquid in the beaker."""
     c = Canvas(300, 320)
     glass = (110, 110, 120)
@@ -718,7 +718,7 @@ PICTURES = {
         "plantencel": draw_plantencel,
         "voedselketen": draw_voedselketen,
         "faseovergangen": draw_faseovergangen,
-        "filtreren": draw_filtreren,
+        "filtreren": draw_filtreren_met_letters,
         "schakeling": draw_schakeling,
     },
     "talma-one": {
