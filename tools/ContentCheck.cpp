@@ -484,8 +484,8 @@ private:
             Warning(questions.file, at,
                     "picture " + shown + " is " + std::to_string(size->width) + " x " +
                         std::to_string(size->height) +
-                        " pixels; the app refuses pictures with a side of 0 or above " +
-                        std::to_string(host::MAX_PICTURE_SIDE));
+                        " pixels; the app shows only pictures of 1 to " +
+                        std::to_string(host::MAX_PICTURE_SIDE) + " pixels a side");
         }
     }
 
