@@ -115,7 +115,7 @@ void SdlHost::Detach() {
     scene->OnRender.Remove(renderToken);
     if (gui.GetRenderer() == renderer) gui.SetRenderer(nullptr);
     if (&gui.Metrics() == metrics.get()) gui.SetFontMetrics(nullptr);
-    // SDL_image goes with this host.
+    // The decoder goes with this host.
     gui.SetPictureDecoder(nullptr);
     scene = nullptr;
     mapper.reset();
