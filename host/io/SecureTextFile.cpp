@@ -204,9 +204,9 @@ IoResult<std::string> SecureTextFile::ReadMain() {
 // holder published it, so readers get it and a breaker rolls it forward.
 IoResult<bool> SecureTextFile::PublishedUnderLock(const std::string& lockRecord) {
     const auto at = lockRecord.find(BACKUP_FIELD);
-    // A lock of an older writer, which published before locking; or one
-    // whose record never reached the device, as it is flushed before the
-    // lock gets its name, only from such a writer.
+    // A lock without the field is an older writer's, which published before
+    // it locked. (A writer here flushes its record before the lock gets its
+    // name, so no power loss leaves one of its locks without it.)
     if (at == std::string::npos) return true;
     const auto end = lockRecord.find('\n', at);
     const std::string recorded = lockRecord.substr(
