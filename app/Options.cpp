@@ -6,13 +6,23 @@
 namespace app {
 
 namespace {
+
 constexpr std::string_view EDITIONS[] = {"norda", "talma-one", "talma-two"};
+
+std::optional<int> ParseSide(std::string_view text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
 }
+
+}  // namespace
 
 std::string Usage() {
     return "usage: quiz-app [--edition norda|talma-one|talma-two | --resources DIR]\n"
            "                [--data-dir DIR] [--seed N] [--headless] [--script FILE|-]\n"
-           "                [--screenshot-dir DIR] [--check] [--summary] [--demo]\n"
+           "                [--screenshot-dir DIR] [--size WxH] [--check] [--summary]\n"
+           "                [--demo]\n"
            "  --edition         one of the shipped editions (default norda)\n"
            "  --resources       a resources folder in the same layout\n"
            "  --data-dir        where the pupil's name and results are kept\n"
@@ -20,6 +30,8 @@ std::string Usage() {
            "  --headless        run without a display, on a virtual clock\n"
            "  --script          run driver commands from FILE (- for standard input)\n"
            "  --screenshot-dir  folder for the script's screenshots\n"
+           "  --size            window or headless screen size in pixels (default 540x960,\n"
+           "                    at least 320x480)\n"
            "  --check           check the content for authors and exit (1 on errors)\n"
            "  --summary         print what the edition loaded and exit\n"
            "  --demo            show the engine's demo scene (buttons, a field, a list)\n";
@@ -90,6 +102,26 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             const auto dir = value();
             if (!dir) return std::nullopt;
             options.screenshotDir = std::filesystem::path(std::string(*dir));
+        } else if (arg == "--size") {
+            const auto text = value();
+            if (!text) return std::nullopt;
+            const std::size_t x = text->find('x');
+            const auto width = x == text->npos ? std::nullopt : ParseSide(text->substr(0, x));
+            const auto height = x == text->npos ? std::nullopt : ParseSide(text->substr(x + 1));
+            if (!width || !height) {
+                error = "--size needs WIDTHxHEIGHT in pixels, such as 540x960, not \"" +
+                        std::string(*text) + "\"";
+                return std::nullopt;
+            }
+            if (*width < MIN_WIDTH || *height < MIN_HEIGHT || *width > MAX_SIDE ||
+                *height > MAX_SIDE) {
+                error = "--size " + std::string(*text) + " is outside " +
+                        std::to_string(MIN_WIDTH) + "x" + std::to_string(MIN_HEIGHT) + " to " +
+                        std::to_string(MAX_SIDE) + "x" + std::to_string(MAX_SIDE);
+                return std::nullopt;
+            }
+            options.width = *width;
+            options.height = *height;
         } else if (arg == "--summary") {
             if (!flag()) return std::nullopt;
             options.summary = true;

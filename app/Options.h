@@ -7,6 +7,11 @@
 
 namespace app {
 
+// The smallest and largest screens the app lays out for.
+inline constexpr int MIN_WIDTH = 320;
+inline constexpr int MIN_HEIGHT = 480;
+inline constexpr int MAX_SIDE = 8192;
+
 // The command line of quiz-app.
 struct Options {
     std::string edition = "norda";  // folder under assets/
@@ -17,7 +22,10 @@ struct Options {
     bool headless = false;              // no window: an off-screen surface on a virtual clock
     std::optional<std::string> script;  // driver script file, "-" for stdin
     std::optional<std::filesystem::path> screenshotDir;  // relative screenshot files go here
-    bool check = false;                                  // run the content check instead of the app
+    // The window's or the headless screen's size in pixels.
+    int width = 540;
+    int height = 960;
+    bool check = false;    // run the content check instead of the app
     bool summary = false;  // print what the edition loaded instead of running the app
     bool demo = false;     // the engine's own demo scene instead of the app
     bool help = false;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "host/driver/LayoutReport.h"
 #include "host/driver/SceneDump.h"
 #include "host/gui/GuiSystem.h"
 
@@ -48,6 +49,28 @@ std::optional<double> ParseSeconds(std::string_view s) {
         !(value <= MAX_SECONDS))
         return std::nullopt;
     return value;
+}
+
+// Exactly `count` finite numbers between blanks, within a sane pixel range.
+std::optional<std::vector<float>> ParseNumbers(std::string_view s, std::size_t count) {
+    constexpr float MAX_PIXELS = 100000;
+    std::vector<float> numbers;
+    while (true) {
+        s = Trim(s);
+        if (s.empty()) break;
+        const std::size_t end = s.find_first_of(" \t");
+        const std::string_view word = s.substr(0, end);
+        float value = 0;
+        const auto [stop, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (error != std::errc() || stop != word.data() + word.size() || !std::isfinite(value) ||
+            std::abs(value) > MAX_PIXELS)
+            return std::nullopt;
+        numbers.push_back(value);
+        if (end == std::string_view::npos) break;
+        s.remove_prefix(end);
+    }
+    if (numbers.size() != count) return std::nullopt;
+    return numbers;
 }
 
 std::string Unescape(std::string_view text) {
@@ -115,6 +138,21 @@ std::optional<int> ScriptDriver::RunLine(std::string_view line) {
         std::vector<std::string> panels;
         if (options.panelNames) panels = options.panelNames(scene);
         out << SceneDump::Of(scene, std::move(panels)).ToJsonLine() << '\n';
+    } else if (command == "layout") {
+        out << LayoutReport::Of(scene).ToJsonLine() << '\n';
+    } else if (command == "tap") {
+        const auto numbers = ParseNumbers(argument, 2);
+        if (!numbers)
+            return Fail(EXIT_BAD_SCRIPT,
+                        "tap needs two numbers X Y, not \"" + std::string(argument) + "\"");
+        Tap(FromScreen((*numbers)[0], (*numbers)[1]));
+    } else if (command == "drag") {
+        const auto numbers = ParseNumbers(argument, 4);
+        if (!numbers)
+            return Fail(EXIT_BAD_SCRIPT,
+                        "drag needs four numbers X Y DX DY, not \"" + std::string(argument) + "\"");
+        Drag(FromScreen((*numbers)[0], (*numbers)[1]),
+             FromScreen((*numbers)[0] + (*numbers)[2], (*numbers)[1] + (*numbers)[3]));
     } else if (command == "prefs") {
         const PreferenceStore& store =
             options.preferences != nullptr ? *options.preferences : PreferenceStore::Current();
@@ -134,6 +172,22 @@ void ScriptDriver::Tap(Vector2 point) {
     scene.Input().PointerDown(point);
     scene.RunFrame();
     scene.Input().PointerUp(point);
+    scene.RunFrame();
+}
+
+Vector2 ScriptDriver::FromScreen(float x, float y) const {
+    return {x, scene.ScreenSize().y - y};
+}
+
+void ScriptDriver::Drag(Vector2 from, Vector2 to) {
+    scene.Input().PointerDown(from);
+    scene.RunFrame();
+    for (int i = 1; i <= DRAG_FRAMES; ++i) {
+        const float t = float(i) / DRAG_FRAMES;
+        scene.Input().PointerMove(from + (to - from) * t);
+        scene.RunFrame();
+    }
+    scene.Input().PointerUp(to);
     scene.RunFrame();
 }
 

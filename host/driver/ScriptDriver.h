@@ -33,6 +33,12 @@ namespace host {
 //   screenshot FILE   write a PNG of the current frame (relative FILE: under
 //                     the screenshot folder) through the screenshot hook
 //   quit              run the quit step and stop with exit code 0
+//   tap X Y           a finger press and release at screen pixel (X, Y) from
+//                     the top-left, through hit-testing (a frame each)
+//   drag X Y DX DY    a finger pressed at (X, Y), moved by (DX, DY) over 10
+//                     frames, then lifted
+//   layout            print where labels and buttons lie (LayoutReport) as
+//                     one JSON line
 //
 // The end of the script quits as quit does. The output is flushed after
 // every command, so that a program can drive the scene over a pipe. Errors
@@ -86,6 +92,11 @@ private:
     std::optional<int> Fail(int code, const std::string& message);
     void Error(const std::string& message);
     void Tap(Vector2 point);
+    void Drag(Vector2 from, Vector2 to);
+    // Scene space from screen pixels counted from the top-left.
+    Vector2 FromScreen(float x, float y) const;
+
+    static constexpr int DRAG_FRAMES = 10;
 
     Scene& scene;
     std::istream& in;

@@ -314,6 +314,10 @@ bool GuiSystem::IsPointVisible(const Object& object, Vector2 point) const {
     return true;
 }
 
+Component* GuiSystem::PressTargetAt(Vector2 point) const {
+    return HandlerAbove<PointerPressHandler>(Raycast(point));
+}
+
 // Focus.
 
 InputField* GuiSystem::FocusedField() const {

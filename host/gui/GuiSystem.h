@@ -105,6 +105,9 @@ public:
     // Whether `point` survives every RectMask above `object` (and is on the
     // screen).
     bool IsPointVisible(const Object& object, Vector2 point) const;
+    // The component a press at `point` goes to: the press handler nearest
+    // above the topmost raycast target there; nullptr if none.
+    Component* PressTargetAt(Vector2 point) const;
 
     // The input field that takes typed text, if any. Focus moves on a press
     // (to the pressed field, or away from every field) and by

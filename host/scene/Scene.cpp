@@ -9,7 +9,12 @@ namespace host {
 
 namespace {
 
-Scene* currentScene = nullptr;
+// Every live scene, oldest first; Current is the newest. Scenes may end in
+// any order, so each one takes only itself out.
+std::vector<Scene*>& LiveScenes() {
+    static std::vector<Scene*> live;
+    return live;
+}
 
 // Frame times are sums of 1/60; a wait of 2 s must not miss its frame by a
 // rounding error.
@@ -40,8 +45,7 @@ Scene::Scene() : root(std::make_unique<Object>(Object::Passkey{}, *this, "(scene
     RectTransform& screen = *root->transform;
     screen.anchorMin = screen.anchorMax = screen.pivot = {0, 0};
     screen.sizeDelta = {1080, 1920};
-    previousCurrent = currentScene;
-    currentScene = this;
+    LiveScenes().push_back(this);
 }
 
 namespace {
@@ -65,11 +69,13 @@ Scene::~Scene() {
     endOfFrameContinuations.clear();
     destroyQueue.clear();
     root.reset();
-    if (currentScene == this) currentScene = previousCurrent;
+    auto& live = LiveScenes();
+    live.erase(std::find(live.begin(), live.end(), this));
 }
 
 Scene* Scene::Current() {
-    return currentScene;
+    const auto& live = LiveScenes();
+    return live.empty() ? nullptr : live.back();
 }
 
 Object& Scene::CreateObject(std::string name, Object* parent) {

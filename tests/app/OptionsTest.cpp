@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/Options.h"
@@ -52,6 +53,42 @@ TEST(Options, MalformedRunOptions) {
         EXPECT_FALSE(Parse(c.args, error)) << c.error;
         EXPECT_EQ(error, c.error);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Options, ScreenSize) {
+    std::string error;
+    const auto defaults = Parse({}, error);
+    ASSERT_TRUE(defaults);
+    EXPECT_EQ(defaults->width, 540);
+    EXPECT_EQ(defaults->height, 960);
+    for (const auto& [arg, width, height] :
+         {std::tuple{"--size=360x640", 360, 640}, std::tuple{"--size=960x540", 960, 540},
+          std::tuple{"--size=320x480", 320, 480}, std::tuple{"--size=1080x2340", 1080, 2340}}) {
+        const auto options = Parse({arg}, error);
+        ASSERT_TRUE(options) << arg << ": " << error;
+        EXPECT_EQ(options->width, width) << arg;
+        EXPECT_EQ(options->height, height) << arg;
+    }
+    const struct {
+        const char* arg;
+        std::string error;
+    } bad[] = {
+        {"--size=540", "--size needs WIDTHxHEIGHT in pixels, such as 540x960, not \"540\""},
+        {"--size=x960", "--size needs WIDTHxHEIGHT in pixels, such as 540x960, not \"x960\""},
+        {"--size=540x-9", "--size 540x-9 is outside 320x480 to 8192x8192"},
+        {"--size=540x96O", "--size needs WIDTHxHEIGHT in pixels, such as 540x960, not \"540x96O\""},
+        {"--size=240x400", "--size 240x400 is outside 320x480 to 8192x8192"},
+        {"--size=540x99999", "--size 540x99999 is outside 320x480 to 8192x8192"},
+    };
+    for (const auto& c : bad) {
+        EXPECT_FALSE(Parse({c.arg}, error)) << c.arg;
+        EXPECT_EQ(error, c.error);
+    }
+    EXPECT_NE(app::Usage().find("--size WxH"), std::string::npos);
 }
 
 }  // namespace

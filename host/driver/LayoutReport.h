@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/core/Vector2.h"
+#include "host/scene/Scene.h"
+
+namespace host {
+
+// Where the active labels and buttons of a scene lie on the screen, and
+// whether a reader can see each label whole and a finger reach each button.
+// Rectangles are screen pixels from the top-left.
+//
+// A label is clipped when its laid-out lines do not fit its own rectangle,
+// or when part of its lines is hidden: by a mask, the screen edge, or a
+// graphic drawn over it. Lying outside a scroll view's viewport along the
+// axis it scrolls does not count, since scrolling brings it into view: the
+// label is judged as if scrolled there.
+//
+// A button is reachable when a tap at the centre of its visible part (its
+// rectangle within every mask above it and the screen) goes to it through
+// hit-testing.
+struct LayoutReport {
+    struct LabelInfo {
+        std::string text;
+        Rect rect;
+        bool clipped = false;
+    };
+    struct ButtonInfo {
+        std::string text;
+        Rect rect;
+        bool interactable = false;
+        bool reachable = false;
+    };
+
+    Vector2 size;
+    std::vector<LabelInfo> labels;  // in draw order, non-empty texts only
+    std::vector<ButtonInfo> buttons;
+
+    static LayoutReport Of(Scene& scene);
+
+    // {"size": [w, h], "labels": [{"text": ..., "rect": [x, y, w, h],
+    // "clipped": bool}], "buttons": [{"text": ..., "rect": [x, y, w, h],
+    // "interactable": bool, "reachable": bool}]}
+    std::string ToJsonLine() const;
+};
+
+}  // namespace host
