@@ -30,6 +30,34 @@ void SetText(host::Object& item, const std::any& content) {
 }
 }  // namespace
 
+// One List or Clear call: numbers the listing and counts how deep listings
+// are nested; refuses (logged) one nested too deep.
+class Lister::ListingScope {
+public:
+    explicit ListingScope(Lister& lister) : lister(lister) {
+        if (lister.nestedListings >= MAX_NESTED_LISTINGS) {
+            host::Log::Error(lister.ToString() + ": listing again from inside " +
+                             std::to_string(MAX_NESTED_LISTINGS) +
+                             " nested listings; refused (does an item list its own lister?)");
+            return;
+        }
+        ++lister.nestedListings;
+        id = ++lister.latestListing;
+    }
+    ~ListingScope() {
+        if (id != 0) --lister.nestedListings;
+    }
+    ListingScope(const ListingScope&) = delete;
+    ListingScope& operator=(const ListingScope&) = delete;
+
+    explicit operator bool() const { return id != 0; }
+    std::uint64_t Id() const { return id; }
+
+private:
+    Lister& lister;
+    std::uint64_t id = 0;
+};
+
 Lister::Lister() {
     items.reserve(INITIAL_ITEM_CAPACITY);
 }
@@ -54,8 +82,10 @@ void Lister::Awake() {
     if (spawnItems) {
         if (!SetFirstChildAsPrototype()) return;
     } else if (initializeItemMethod) {
-        for (const auto& item : items) {
-            if (!item) continue;
+        // A copy: an initializer may list or clear, which changes `items`.
+        const std::vector<host::Ref<host::Object>> placed = items;
+        for (const auto& item : placed) {
+            if (!item || item->IsDestroyRequested()) continue;
             try {
                 initializeItemMethod(*item);
             } catch (const std::exception& e) {
@@ -92,12 +122,15 @@ void Lister::List(std::span<const std::any> contents, const SetContentMethod& se
         host::Log::Error(ToString() + ": List needs a content setter");
         return;
     }
-    if (spawnItems && !SetVisibleItems(contents.size())) return;
+    const ListingScope scope(*this);
+    if (!scope) return;
+    if (spawnItems && !SetVisibleItems(contents.size(), scope.Id())) return;
 
     // A failed item leaves `items`, so the next content pairs with the item
     // that followed it.
     std::size_t position = 0;
     for (std::size_t i = 0; i < contents.size(); ++i) {
+        if (Superseded(scope.Id())) return;
         if (position >= items.size()) {
             host::Log::Error(ToString() + ": no item for content " + std::to_string(i) + " of " +
                              std::to_string(contents.size()) + "; only " +
@@ -111,6 +144,13 @@ void Lister::List(std::span<const std::any> contents, const SetContentMethod& se
             ++position;
         } catch (const std::exception& e) {
             const std::string itemName = item != nullptr ? item->Name() : "(destroyed)";
+            // A setter that listed again before it failed has already
+            // replaced the item; the newer listing owns `items` now.
+            if (Superseded(scope.Id())) {
+                host::Log::Error(ToString() + ": item " + itemName + " could not show content " +
+                                 std::to_string(i) + ": " + e.what());
+                return;
+            }
             RemoveItem(position);
             host::Log::Error(ToString() + ": item " + itemName + " could not show content " +
                              std::to_string(i) + " and was removed: " + e.what());
@@ -124,21 +164,22 @@ void Lister::List(std::span<const std::string> contents) {
 }
 
 void Lister::Clear() {
-    SetVisibleItems(0);
+    const ListingScope scope(*this);
+    if (scope) SetVisibleItems(0, scope.Id());
 }
 
-bool Lister::SetVisibleItems(std::size_t amount) {
+bool Lister::SetVisibleItems(std::size_t amount, std::uint64_t listing) {
     if (items.size() > amount) {
         for (std::size_t i = items.size(); i-- > amount;) RemoveItem(i);
     } else {
         while (items.size() < amount)
-            if (!AddItem()) return false;
+            if (!AddItem(listing)) return false;
     }
     if (emptyPlaceholder) emptyPlaceholder->SetActive(amount == 0);
-    return true;
+    return !Superseded(listing);
 }
 
-bool Lister::AddItem() {
+bool Lister::AddItem(std::uint64_t listing) {
     if (!itemPrototype) {
         host::Log::Error(ToString() + ": the item prototype is gone; cannot make items");
         return false;
@@ -152,6 +193,12 @@ bool Lister::AddItem() {
     clone.SetParent(&GetObject(), true);
     clone.Transform().SetLocalScale(scale);
     clone.SetActive(true);
+    // The item's enable step (or, below, the initializer) may have listed
+    // again; that listing has its own items, and this one goes.
+    if (Superseded(listing)) {
+        clone.Destroy();
+        return false;
+    }
     if (initializeItemMethod) {
         try {
             initializeItemMethod(clone);
@@ -163,12 +210,17 @@ bool Lister::AddItem() {
             clone.Destroy();
             return false;
         }
+        if (Superseded(listing)) {
+            clone.Destroy();
+            return false;
+        }
     }
     items.emplace_back(clone);
     return true;
 }
 
 void Lister::RemoveItem(std::size_t index) {
+    if (index >= items.size()) return;
     host::Ref<host::Object> item = items[index];
     items.erase(items.begin() + std::ptrdiff_t(index));
     if (item) item->Destroy();

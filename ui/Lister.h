@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -23,6 +24,12 @@ namespace ui {
 // Content setters and item initializers report a failure by throwing
 // (ListItemError, or any std::exception); the lister logs it and drops only
 // that item. Nothing escapes List.
+//
+// A callback (a setter, an initializer, an item's enable step) may list or
+// clear the lister again: that newer listing stands and the one it was
+// called from stops where it is. Listings nested deeper than
+// MAX_NESTED_LISTINGS are refused with a logged error, so a callback that
+// always lists again cannot recurse without end.
 class Lister : public CanvasScript {
     HOST_COMPONENT(Lister)
 
@@ -31,6 +38,8 @@ public:
     using SetContentMethod = std::function<void(host::Object& item, const std::any& content)>;
     // Runs once on every newly made item.
     using ItemMethod = std::function<void(host::Object& item)>;
+
+    static constexpr int MAX_NESTED_LISTINGS = 8;
 
     Lister();
     // A copy keeps the configuration and the (remapped) items, but is not
@@ -70,16 +79,24 @@ protected:
     bool awoken = false;
 
 private:
+    class ListingScope;
+
     // False (logged) when there is nothing to clone from.
     bool SetFirstChildAsPrototype();
-    // False when making an item failed; the listing stops then.
-    bool SetVisibleItems(std::size_t amount);
-    bool AddItem();
+    // False when making an item failed or a callback started a newer
+    // listing than `listing`; the listing stops then.
+    bool SetVisibleItems(std::size_t amount, std::uint64_t listing);
+    bool AddItem(std::uint64_t listing);
     void RemoveItem(std::size_t index);
+    bool Superseded(std::uint64_t listing) const { return latestListing != listing; }
 
     host::Ref<host::Object> itemPrototype;
     host::Ref<host::Object> emptyPlaceholder;
     ItemMethod initializeItemMethod;
+    // Bumped by every List and Clear; each listing checks it after every
+    // callback to see whether a callback listed again.
+    std::uint64_t latestListing = 0;
+    int nestedListings = 0;
 };
 
 }  // namespace ui

@@ -118,7 +118,18 @@ public:
     void Raise(Args... args) {
         if (entries.empty()) return;
         const std::size_t count = entries.size();
-        ++raising;
+        // Ends the raise however it ends: a handler that throws must not leave
+        // the event raising for ever, or removed handlers would never be freed.
+        struct RaiseScope {
+            Event& event;
+            explicit RaiseScope(Event& e) : event(e) { ++event.raising; }
+            ~RaiseScope() {
+                --event.raising;
+                event.Compact();
+            }
+            RaiseScope(const RaiseScope&) = delete;
+            RaiseScope& operator=(const RaiseScope&) = delete;
+        } scope(*this);
         for (std::size_t i = 0; i < count; ++i) {
             // Entries are heap nodes, so adding while raising never moves the
             // handler that is running.
@@ -130,8 +141,6 @@ public:
             }
             entry.fn(args...);
         }
-        --raising;
-        Compact();
     }
 
 private:

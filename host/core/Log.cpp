@@ -1,27 +1,37 @@
 #include "host/core/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace host {
 
 namespace {
-LogCapture* activeCapture = nullptr;
+// Every live capture, oldest first; the newest takes the lines. Captures may
+// end in any order, so each one takes only itself out.
+std::vector<LogCapture*>& LiveCaptures() {
+    static std::vector<LogCapture*> live;
+    return live;
 }
+}  // namespace
 
 std::string_view Log::Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info: ";
-        case LogLevel::Warning: return "warning: ";
-        case LogLevel::Error: return "error: ";
+        case LogLevel::Info:
+            return "info: ";
+        case LogLevel::Warning:
+            return "warning: ";
+        case LogLevel::Error:
+            return "error: ";
     }
     return "";
 }
 
 void Log::Write(LogLevel level, std::string_view message) {
     bool toStderr = true;
-    if (activeCapture != nullptr) {
-        activeCapture->records.push_back({level, std::string(message)});
-        toStderr = activeCapture->echo;
+    if (!LiveCaptures().empty()) {
+        LogCapture& capture = *LiveCaptures().back();
+        capture.records.push_back({level, std::string(message)});
+        toStderr = capture.echo;
     }
     if (toStderr) {
         std::string line(Prefix(level));
@@ -31,13 +41,24 @@ void Log::Write(LogLevel level, std::string_view message) {
     }
 }
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
-LogCapture::LogCapture() : previous(activeCapture) { activeCapture = this; }
+LogCapture::LogCapture() {
+    LiveCaptures().push_back(this);
+}
 
-LogCapture::~LogCapture() { activeCapture = previous; }
+LogCapture::~LogCapture() {
+    auto& live = LiveCaptures();
+    live.erase(std::find(live.begin(), live.end(), this));
+}
 
 std::vector<std::string> LogCapture::Messages(LogLevel level) const {
     std::vector<std::string> out;

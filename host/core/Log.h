@@ -27,8 +27,9 @@ public:
     static std::string_view Prefix(LogLevel level);
 };
 
-// Collects every log line written while it lives (innermost capture wins),
-// so tests can assert on exact messages. Main thread only.
+// Collects every log line written while it lives (the newest live capture
+// wins, whatever order captures end in), so tests can assert on exact
+// messages. Main thread only.
 class LogCapture {
 public:
     LogCapture();
@@ -47,7 +48,6 @@ public:
 private:
     friend class Log;
     std::vector<LogRecord> records;
-    LogCapture* previous;
 };
 
 }  // namespace host

@@ -8,14 +8,22 @@ namespace host {
 
 namespace {
 
+// Never overflows, whatever `per` is.
 int CeilDiv(int count, int per) {
-    return per <= 0 ? 0 : (count + per - 1) / per;
+    return per <= 0 ? 0 : count / per + (count % per != 0 ? 1 : 0);
 }
 
 // How many cells of `cell` fit along `available` with `space` between them.
+// Cells that take no room (or less) along the line make no count at all; they
+// are laid out as a single column or row.
 int Fitting(float available, float pad, float cell, float space) {
-    if (cell + space <= 0) return INT_MAX;
-    return std::max(1, int(std::floor((available - pad + space + 0.001f) / (cell + space))));
+    const float step = cell + space;
+    if (!(step > 0)) return 1;
+    const float fitting = std::floor((available - pad + space + 0.001f) / step);
+    // Kept well inside int, so a tiny step cannot overflow the conversion.
+    constexpr float MOST = float(INT_MAX / 2);
+    if (!(fitting < MOST)) return int(MOST);
+    return std::max(1, int(fitting));
 }
 
 }  // namespace

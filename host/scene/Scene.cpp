@@ -4,12 +4,18 @@
 #include <typeinfo>
 
 #include "host/core/Log.h"
+#include "host/scene/Guarded.h"
 
 namespace host {
 
 namespace {
 
-Scene* currentScene = nullptr;
+// Every live scene, oldest first; Current is the newest. Scenes may end in
+// any order, so each one takes only itself out.
+std::vector<Scene*>& LiveScenes() {
+    static std::vector<Scene*> live;
+    return live;
+}
 
 // Frame times are sums of 1/60; a wait of 2 s must not miss its frame by a
 // rounding error.
@@ -40,8 +46,7 @@ Scene::Scene() : root(std::make_unique<Object>(Object::Passkey{}, *this, "(scene
     RectTransform& screen = *root->transform;
     screen.anchorMin = screen.anchorMax = screen.pivot = {0, 0};
     screen.sizeDelta = {1080, 1920};
-    previousCurrent = currentScene;
-    currentScene = this;
+    LiveScenes().push_back(this);
 }
 
 namespace {
@@ -58,18 +63,20 @@ Scene::~Scene() {
         if (o.activeInHierarchy) o.PropagateActive(false);
     }
     CallOnDestroy(*root, [](Component& c) {
-        if (c.awake && !c.IsRevoked()) c.OnDestroy();
+        if (c.awake && !c.IsRevoked()) CallGuarded(c, "OnDestroy", [&] { c.OnDestroy(); });
     });
     root->RevokeTree();
     timedContinuations.clear();
     endOfFrameContinuations.clear();
     destroyQueue.clear();
     root.reset();
-    if (currentScene == this) currentScene = previousCurrent;
+    auto& live = LiveScenes();
+    live.erase(std::find(live.begin(), live.end(), this));
 }
 
 Scene* Scene::Current() {
-    return currentScene;
+    const auto& live = LiveScenes();
+    return live.empty() ? nullptr : live.back();
 }
 
 Object& Scene::CreateObject(std::string name, Object* parent) {
@@ -181,18 +188,18 @@ void Scene::SetScreenSize(Vector2 pixels) {
 void Scene::WakeAndEnable(Component& component) {
     if (!component.awake) {
         component.awake = true;
-        component.Awake();
+        CallGuarded(component, "Awake", [&] { component.Awake(); });
     }
     if (component.enabled && !component.enableNotified && component.object->activeInHierarchy) {
         component.enableNotified = true;
-        component.OnEnable();
+        CallGuarded(component, "OnEnable", [&] { component.OnEnable(); });
     }
 }
 
 void Scene::Disable(Component& component) {
     if (!component.enableNotified) return;
     component.enableNotified = false;
-    component.OnDisable();
+    CallGuarded(component, "OnDisable", [&] { component.OnDisable(); });
 }
 
 // Frames.
@@ -227,7 +234,7 @@ void Scene::RunFrame(double deltaSeconds) {
 
     phase = FramePhase::Input;
     input.BeginFrame();
-    OnInput.Raise();
+    CallGuarded("A frame hook", "the input step", [&] { OnInput.Raise(); });
 
     // Nothing is freed before the destroy step, so the collected pointers
     // stay valid; each step re-checks that its component is still on.
@@ -236,29 +243,30 @@ void Scene::RunFrame(double deltaSeconds) {
     for (Component* c : frameComponents)
         if (!c->started && c->IsActiveAndEnabled()) {
             c->started = true;
-            c->Start();
+            CallGuarded(*c, "Start", [&] { c->Start(); });
         }
 
     phase = FramePhase::Update;
     for (Component* c : frameComponents)
-        if (c->started && c->IsActiveAndEnabled()) c->Update();
+        if (c->started && c->IsActiveAndEnabled()) CallGuarded(*c, "Update", [&] { c->Update(); });
 
     phase = FramePhase::TimedContinuations;
     RunTimedContinuations();
 
     phase = FramePhase::Tweens;
-    OnTweens.Raise();
+    CallGuarded("A frame hook", "the tween step", [&] { OnTweens.Raise(); });
 
     phase = FramePhase::LateUpdate;
     CollectForFrame(frameComponents);
     for (Component* c : frameComponents)
-        if (c->started && c->IsActiveAndEnabled()) c->LateUpdate();
+        if (c->started && c->IsActiveAndEnabled())
+            CallGuarded(*c, "LateUpdate", [&] { c->LateUpdate(); });
 
     phase = FramePhase::Layout;
-    OnLayout.Raise();
+    CallGuarded("A frame hook", "the layout step", [&] { OnLayout.Raise(); });
 
     phase = FramePhase::Render;
-    OnRender.Raise();
+    CallGuarded("A frame hook", "the render step", [&] { OnRender.Raise(); });
     renderedChangeCount = changeCount;
 
     phase = FramePhase::EndOfFrame;
@@ -288,7 +296,8 @@ void Scene::Quit() {
         return false;
     });
     for (Component* c : all)
-        if (c->awake && !c->IsRevoked()) c->OnApplicationQuit();
+        if (c->awake && !c->IsRevoked())
+            CallGuarded(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
 }
 
 // Continuations.
@@ -329,7 +338,7 @@ void RunOnce(ContinuationState& state) {
     std::function<void()> action = std::move(state.action);
     state.action = nullptr;
     state.finished = true;
-    if (action) action();
+    if (action) CallGuarded(*state.owner, "a continuation", action);
 }
 }  // namespace
 
@@ -402,7 +411,7 @@ void Scene::ProcessDestroyQueue() {
 void Scene::DestroyNow(Object& object) {
     if (object.activeInHierarchy) object.PropagateActive(false);
     CallOnDestroy(object, [](Component& c) {
-        if (c.awake && !c.IsRevoked()) c.OnDestroy();
+        if (c.awake && !c.IsRevoked()) CallGuarded(c, "OnDestroy", [&] { c.OnDestroy(); });
     });
     object.RevokeTree();
     Object* parent = object.parent;
@@ -419,7 +428,7 @@ void Scene::DestroyNow(Object& object) {
 void Scene::DestroyComponentNow(Component& component) {
     Object& owner = *component.object;
     Disable(component);
-    if (component.awake) component.OnDestroy();
+    if (component.awake) CallGuarded(component, "OnDestroy", [&] { component.OnDestroy(); });
     component.Release();
     auto& list = owner.components;
     auto it = std::find_if(list.begin(), list.end(),

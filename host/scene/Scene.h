@@ -212,7 +212,6 @@ private:
 
     // The hidden parent of the roots: its rectangle is the screen.
     std::unique_ptr<Object> root;
-    Scene* previousCurrent = nullptr;
 
     double time = 0;
     float deltaTime = 0;

@@ -311,3 +311,88 @@ TEST(Lister, TextsGoIntoEachItemsFirstSwitchedOnPlainLabel) {
     EXPECT_EQ(lister.items[0]->Find("Caption")->GetComponent<host::Text>()->GetText(), "drie");
     EXPECT_EQ(log.Messages(LogLevel::Error).size(), 1u);
 }
+
+namespace {
+// A tile that runs a hook when it is enabled (the hook is copied into clones).
+class HookedItem : public host::Component {
+    HOST_COMPONENT(HookedItem)
+public:
+    std::function<void()> onEnable;
+
+protected:
+    void OnEnable() override {
+        if (onEnable) onEnable();
+    }
+};
+}  // namespace
+
+TEST(Lister, ASetterThatClearsOrListsAnewEndsTheListingItWasCalledFrom) {
+    Scene scene;
+    Object& list = scene.CreateObject("List");
+    list.CreateChild("Tile").AddComponent<host::Text>();
+    Object& placeholder = scene.CreateObject("Empty");
+    auto& lister = list.AddComponent<ui::Lister>();
+    lister.SetEmptyPlaceholder(&placeholder);
+    const std::vector<std::any> contents = {std::string("a"), std::string("b"), std::string("c")};
+
+    // Clears, then fails: the item it failed on is no longer in the list.
+    LogCapture log;
+    int calls = 0;
+    lister.List(contents, [&](Object&, const std::any&) {
+        ++calls;
+        lister.Clear();
+        throw ui::ListItemError("gave up");
+    });
+    EXPECT_EQ(calls, 1) << "the cleared listing goes no further";
+    EXPECT_TRUE(lister.items.empty());
+    EXPECT_TRUE(placeholder.ActiveSelf());
+    EXPECT_EQ(log.Messages(LogLevel::Error).size(), 1u);
+    scene.RunFrame();
+    EXPECT_EQ(list.ChildCount(), 1u) << "only the prototype is left";
+
+    // Lists something else: that listing stands.
+    calls = 0;
+    lister.List(contents, [&](Object&, const std::any&) {
+        ++calls;
+        lister.List(std::vector<std::string>{"x"});
+    });
+    EXPECT_EQ(calls, 1);
+    ASSERT_EQ(lister.items.size(), 1u);
+    EXPECT_EQ(lister.items[0]->GetComponent<host::Text>()->GetText(), "x");
+    EXPECT_FALSE(placeholder.ActiveSelf());
+}
+
+TEST(Lister, AnItemsEnableStepThatClearsOrListsDuringASpawnEnds) {
+    {
+        ListScene s;
+        HookedItem& hook = s.tile.AddComponent<HookedItem>();
+        CardLister& lister = s.AddLister();
+        int clears = 0;
+        // Bounded, so that a lister that keeps spawning fails instead of hanging.
+        hook.onEnable = [&] {
+            if (++clears < 50) lister.Clear();
+        };
+        lister.List(FirstCards(3));
+        EXPECT_EQ(clears, 1) << "the spawn stops at the clear";
+        EXPECT_TRUE(lister.items.empty());
+        s.scene.RunFrame();
+        EXPECT_EQ(s.list.ChildCount(), 1u) << "the item being made went too";
+    }
+    {
+        ListScene s;
+        HookedItem& hook = s.tile.AddComponent<HookedItem>();
+        CardLister& lister = s.AddLister();
+        int listings = 0;
+        hook.onEnable = [&] {
+            if (++listings < 1000) lister.List(FirstCards(3));
+        };
+        LogCapture log;
+        lister.List(FirstCards(3));
+        EXPECT_LT(listings, 100) << "listing from inside a listing is bounded";
+        EXPECT_FALSE(log.Messages(LogLevel::Error).empty());
+        ASSERT_EQ(lister.items.size(), 3u) << "the innermost listing stands";
+        for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(ItemOf(lister.items[i]).shown, &CARDS[i]);
+        s.scene.RunFrame();
+        EXPECT_EQ(s.list.ChildCount(), 4u) << "every superseded item went";
+    }
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 
 #include "host/core/Color.h"
@@ -21,6 +22,18 @@ TEST(Log, CaptureTakesLinesAndNestsInnermostFirst) {
     EXPECT_EQ(outer.Messages(LogLevel::Info), std::vector<std::string>{"one"});
     EXPECT_TRUE(outer.Contains(LogLevel::Warning, "three"));
     EXPECT_FALSE(outer.Contains(LogLevel::Error, "two"));
+}
+
+TEST(Log, CapturesEndingInCreationOrderLeaveTheNewestLiveOneCurrent) {
+    LogCapture base;
+    auto first = std::make_unique<LogCapture>();
+    auto second = std::make_unique<LogCapture>();
+    first.reset();
+    Log::Error("to the newest");
+    EXPECT_TRUE(second->Contains(LogLevel::Error, "to the newest"));
+    second.reset();
+    Log::Error("to the base");  // must not reach either freed capture
+    EXPECT_EQ(base.Messages(LogLevel::Error), std::vector<std::string>{"to the base"});
 }
 
 TEST(Random, IntRangeIsHalfOpenAndSeedReplays) {
@@ -61,7 +74,13 @@ TEST(Utf16, CountsCodeUnitsAndRoundTrips) {
     struct Case {
         const char* utf8;
         std::size_t units;
-    } cases[] = {{"", 0}, {"Belgie", 6}, {"België", 6}, {"\xF0\x9F\x98\x80", 2}, {"a\xFF" "b", 3}};
+    } cases[] = {{"", 0},
+                 {"Belgie", 6},
+                 {"België", 6},
+                 {"\xF0\x9F\x98\x80", 2},
+                 {"a\xFF"
+                  "b",
+                  3}};
     for (const auto& c : cases) {
         EXPECT_EQ(Utf16Length(c.utf8), c.units) << c.utf8;
         EXPECT_EQ(ToUtf16(c.utf8).size(), c.units) << c.utf8;
@@ -70,6 +89,8 @@ TEST(Utf16, CountsCodeUnitsAndRoundTrips) {
     char16_t buffer[2];
     EXPECT_EQ(ToUtf16("abcd", buffer, 2), 4u);
     EXPECT_EQ(buffer[1], u'b');
-    EXPECT_EQ(StripBom("\xEF\xBB\xBF" "1,a"), "1,a");
+    EXPECT_EQ(StripBom("\xEF\xBB\xBF"
+                       "1,a"),
+              "1,a");
     EXPECT_EQ(StripBom("1,a"), "1,a");
 }

@@ -202,6 +202,65 @@ TEST_F(GuiFixture, GridFillsRowsFromTheStartCorner) {
     ExpectRect(FromTopLeft(cells[4]->Transform()), {54, 28, 20, 10}, "4 third row");
 }
 
+TEST_F(GuiFixture, GridWithCellsThatTakeNoRoomKeepsToOneLine) {
+    struct Case {
+        const char* what;
+        Vector2 cell, spacing;
+        GridLayoutGroup::StartAxis axis;
+        Vector2 step;  // from one cell to the next, y down
+    };
+    const Case cases[] = {
+        {"no width", {0, 10}, {0, 2}, GridLayoutGroup::StartAxis::Horizontal, {0, 12}},
+        {"spacing eats the width",
+         {10, 10},
+         {-10, 0},
+         GridLayoutGroup::StartAxis::Horizontal,
+         {0, 10}},
+        {"spacing beyond the width",
+         {10, 10},
+         {-15, 0},
+         GridLayoutGroup::StartAxis::Horizontal,
+         {0, 10}},
+        {"no height, filling columns",
+         {10, 0},
+         {2, 0},
+         GridLayoutGroup::StartAxis::Vertical,
+         {12, 0}},
+    };
+    for (const Case& c : cases) {
+        Object& grid = Box(c.what, nullptr, {0, 0}, {100, 100});
+        auto& layout = grid.AddComponent<GridLayoutGroup>();
+        layout.cellSize = c.cell;
+        layout.spacing = c.spacing;
+        layout.startAxis = c.axis;
+        std::vector<Object*> cells;
+        for (int i = 0; i < 3; ++i) cells.push_back(&Box("Cell", &grid, {0, 0}, {1, 1}));
+        Gui().RunLayout();
+        for (int i = 0; i < 3; ++i) {
+            const Rect r = FromTopLeft(cells[std::size_t(i)]->Transform());
+            EXPECT_NEAR(r.x, c.step.x * float(i), 1e-3f) << c.what << ", cell " << i;
+            EXPECT_NEAR(r.y, c.step.y * float(i), 1e-3f) << c.what << ", cell " << i;
+        }
+        if (c.axis == GridLayoutGroup::StartAxis::Horizontal) {
+            EXPECT_FLOAT_EQ(PreferredSize(grid.Transform(), Axis::Vertical),
+                            3 * c.step.y - c.spacing.y)
+                << c.what << ": three rows";
+        }
+        grid.SetActive(false);
+    }
+}
+
+TEST_F(GuiFixture, GridOfCellsTooSmallToCountStaysInRange) {
+    Object& grid = Box("Grid", nullptr, {0, 0}, {100, 100});
+    auto& layout = grid.AddComponent<GridLayoutGroup>();
+    layout.cellSize = {1e-30f, 10};
+    std::vector<Object*> cells;
+    for (int i = 0; i < 3; ++i) cells.push_back(&Box("Cell", &grid, {0, 0}, {1, 1}));
+    Gui().RunLayout();
+    EXPECT_FLOAT_EQ(PreferredSize(grid.Transform(), Axis::Vertical), 10) << "all in one row";
+    EXPECT_NEAR(FromTopLeft(cells[2]->Transform()).y, 0, 1e-3f);
+}
+
 TEST_F(GuiFixture, LayoutFollowsRectangleChangesAndRequests) {
     Object& column = Box("Column", nullptr, {0, 0}, {100, 100});
     auto& group = column.AddComponent<VerticalLayoutGroup>();

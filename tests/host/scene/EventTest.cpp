@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "host/core/Event.h"
@@ -90,6 +92,19 @@ TEST(Event, DestroyedComponentOwnersAreSkipped) {
     scene.RunFrame();
     EXPECT_FALSE(click.HasHandlers());
     click.Raise();  // must not touch the freed component
+}
+
+TEST(Event, AHandlerThatThrowsEndsTheRaiseSoRemovedHandlersAreFreed) {
+    Event<> e;
+    auto held = std::make_shared<int>(7);
+    const std::weak_ptr<int> watch = held;
+    EventToken keeper = e.Add([held = std::move(held)] {});
+    e.Add([] { throw std::runtime_error("handler failed"); });
+    EXPECT_THROW(e.Raise(), std::runtime_error);
+    EXPECT_TRUE(e.Remove(keeper));
+    EXPECT_TRUE(watch.expired()) << "a removed handler must let go of what it captured";
+    EXPECT_EQ(e.HandlerCount(), 1u);
+    EXPECT_THROW(e.Raise(), std::runtime_error) << "the throwing handler still runs";
 }
 
 TEST(Event, CopiesStartEmpty) {

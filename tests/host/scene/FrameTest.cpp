@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include "Recorder.h"
@@ -160,4 +161,14 @@ TEST(Frame, ServicesAreOnePerSceneAndCanAskForFrames) {
         EXPECT_EQ(Scene::Current(), &inner);
     }
     EXPECT_EQ(Scene::Current(), &scene);
+}
+
+TEST(Frame, ScenesEndingInCreationOrderLeaveTheNewestLiveOneCurrent) {
+    Scene outer;
+    auto first = std::make_unique<Scene>();
+    auto second = std::make_unique<Scene>();
+    first.reset();
+    EXPECT_EQ(Scene::Current(), second.get());
+    second.reset();
+    EXPECT_EQ(Scene::Current(), &outer);
 }
