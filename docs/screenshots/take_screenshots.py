@@ -73,21 +73,23 @@ def take(edition_folder, out, size=None):
             question = edition.content.question_on_screen(dump)
             if edition.content.kind(question) == "meerkeuze":
                 if not marked:
-                    app.click(edition.content.wrong_option(question), settle=0)
+                    app.click_in_view(edition.content.wrong_option(question), settle=0)
                     shoot(app, prefix + "-question-marks")
-                    app.click("Verder", settle=30)
+                    app.click_in_view("Verder", settle=30)
                     marked = True
                     continue
-                app.click(edition.content.right_answer(question), settle=0)
+                app.click_in_view(edition.content.right_answer(question), settle=0)
                 app.send("wait 2.4")
             else:
+                if size:
+                    app.scroll_question_to_end()
                 app.send("type " + edition.content.right_answer(question))
                 app.send("key enter")
                 if not judged:
                     shoot(app, prefix + "-question-open")
                     judged = True
                 app.send("frames 5")
-                app.click("Verder", settle=30)
+                app.click_in_view("Verder", settle=30)
         shoot(app, prefix + "-result")
         app.click("Resultaten")
         app.click(theme)

@@ -69,26 +69,7 @@ def reachable_verder(app, where):
 
 
 def click(app, text, settle):
-    """Taps a button as a pupil would: first scrolled towards the middle of the screen, as far
-    as its list allows, when it is not already in sight."""
-    last = None
-    for _ in range(8):
-        report = app.read_line("layout")
-        found = [b for b in report["buttons"] if b["text"] == text]
-        if not found:
-            break
-        x, y, w, h = found[-1]["rect"]
-        width, height = report["size"]
-        centred = abs(y + h / 2 - height / 2) < height * 0.05
-        if (found[-1]["reachable"] and centred) or y == last:
-            break
-        last = y
-        move = max(-height * 0.4, min(height * 0.4, height / 2 - (y + h / 2)))
-        # In the margin just right of the button: on the list that holds it,
-        # not on a card that scrolls on its own (an article).
-        app.send("drag %d %d 0 %d" % (x + w + 6, height // 2, move))
-        app.send("frames 2")
-    app.click(text, settle=settle)
+    app.click_in_view(text, settle)
 
 
 def walk_chapter(app, edition, where_chapter):
@@ -114,6 +95,7 @@ def walk_chapter(app, edition, where_chapter):
                 continue
             click(app, wrong[0], 24)
         else:
+            app.scroll_question_to_end()
             app.send("type " + WRONG_TYPED)
             app.send("key enter")
             app.send("frames 24")
