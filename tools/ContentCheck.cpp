@@ -303,7 +303,9 @@ private:
             table.file.clear();
             return;
         }
-        const std::string text = std::move(loaded->text);
+        // The records view the text; the table keeps it.
+        const std::string_view text = loaded->Text();
+        table.entries.Text().Keep(loaded->Owner(), text);
         if (const auto bad = FirstInvalidUtf8(text)) {
             const auto at = host::PositionOfOffset(text, *bad);
             Error(table.file, {at.line, at.column},
@@ -328,7 +330,8 @@ private:
                 row.sound = false;
             } else {
                 for (std::size_t i = 0; i < cells.size(); ++i) {
-                    if (row.entry->T::AssignColumn(int(i), cells[i])) continue;
+                    if (row.entry->T::AssignColumn(int(i), table.entries.Text().Hold(cells[i])))
+                        continue;
                     Error(table.file, row.At(i),
                           "not a 32-bit integer: " + Quoted(cells[i]) +
                               " (the app cannot load this table)");
