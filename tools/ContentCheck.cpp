@@ -704,7 +704,7 @@ private:
             }
             const auto answer = [&](const auto& answerRow, const std::string& file,
                                     std::string kind) {
-                const std::string& text = *answerRow.entry->Answer;
+                const std::string text(*answerRow.entry->Answer);
                 if (host::Utf16Length(text) < GIVEAWAY_LENGTH) return;
                 drawn.answers.push_back({fold(text), text, &file, answerRow.At(2),
                                          std::move(kind) + " of question " + qid});
