@@ -36,7 +36,7 @@ public:
     // here, not with its block, so it is still in the cache when it is filled.
     T& Add() {
         if (usedInLastBlock == BLOCK) {
-            blocks.push_back(std::make_unique_for_overwrite<Slot[]>(BLOCK));
+            blocks.push_back(std::unique_ptr<Slot[]>(new Slot[BLOCK]));
             usedInLastBlock = 0;
         }
         T* entry = ::new (static_cast<void*>(&blocks.back()[usedInLastBlock])) T;
