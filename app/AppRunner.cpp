@@ -1,5 +1,8 @@
 #include "app/AppRunner.h"
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <system_error>
@@ -25,6 +28,31 @@ bool DisplayAvailable(const Options& options) {
         return false;
     }
     return true;
+}
+
+// After a script's last command the run is over: its quit step has run and
+// every stored change was already made durable when it was made. Tearing the
+// scene, the tables, fonts and SDL down would only cost time, so the process
+// ends here, output flushed. Sanitizer builds go the long way, so that leak
+// checks still see everything freed.
+#if defined(__SANITIZE_ADDRESS__)
+#define QUIZ_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUIZ_LEAK_CHECKED 1
+#endif
+#endif
+void LeaveAtOnce(int code, std::ostream& out) {
+#ifdef QUIZ_LEAK_CHECKED
+    (void)code;
+    (void)out;
+#else
+    out.flush();
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    ::_exit(code);
+#endif
 }
 
 }  // namespace
@@ -73,7 +101,9 @@ int RunApp(const Options& options, const content::DatabaseManager& database,
     // on when a name is stored) before the platform or a script takes over,
     // so the first command already sees the first interactive screen.
     scene.RunFrame();
-    return host::sdl::RunScene(scene, run, out);
+    const int code = host::sdl::RunScene(scene, run, out);
+    if (options.script) LeaveAtOnce(code, out);
+    return code;
 }
 
 }  // namespace app

@@ -73,6 +73,49 @@ private:
     std::u16string heap;
 };
 
+// The Latin-1 form of a UTF-8 text, one byte a code unit: the text itself
+// when it is ASCII, else packed into a stack buffer. Not Ok for a text with
+// any other character or an invalid byte, or one too long for the buffer.
+class Latin1Text {
+public:
+    explicit Latin1Text(std::string_view utf8) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
+        const std::size_t size = utf8.size();
+        // Two loops that the compiler turns into vector code.
+        unsigned char seen = 0;
+        for (std::size_t k = 0; k < size; ++k) seen |= bytes[k];
+        if (seen < 0x80) {
+            view = {reinterpret_cast<const char8_t*>(utf8.data()), size};
+            ok = true;
+            return;
+        }
+        if (size > 2 * STACK_UNITS) return;
+        std::size_t written = 0;
+        for (std::size_t i = 0; i < size; ++i) {
+            const unsigned char lead = bytes[i];
+            if (lead < 0x80) {
+                buffer[written++] = char8_t(lead);
+                continue;
+            }
+            if ((lead != 0xC2 && lead != 0xC3) || i + 1 == size || (bytes[i + 1] & 0xC0) != 0x80)
+                return;
+            buffer[written++] = char8_t((lead << 6) | (bytes[++i] & 0x3F));
+        }
+        view = {buffer.data(), written};
+        ok = true;
+    }
+    Latin1Text(const Latin1Text&) = delete;
+    Latin1Text& operator=(const Latin1Text&) = delete;
+
+    bool Ok() const { return ok; }
+    std::u8string_view View() const { return view; }
+
+private:
+    std::array<char8_t, 2 * STACK_UNITS> buffer;  // only [0, written) is ever read
+    std::u8string_view view;
+    bool ok = false;
+};
+
 bool IsContinuationByte(std::string_view text, std::size_t i) {
     return i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
 }
@@ -100,54 +143,65 @@ void DropCommonEnds(std::string_view& s, std::string_view& t) {
 // For each code unit, the bit set of the pattern positions holding it. Only
 // the entries of units that occur in the pattern or the text are written
 // (and so read), which spares clearing the whole table on every call. Units
-// beyond Latin-1 are rare in answers and live in a short list.
+// beyond Latin-1 are rare in answers and live in a short list; byte units
+// (ASCII and Latin-1 texts, one byte a unit) never reach it.
+template <typename Unit>
 class PatternMasks {
 public:
-    PatternMasks(std::u16string_view pattern, std::u16string_view text) {
+    PatternMasks(std::basic_string_view<Unit> pattern, std::basic_string_view<Unit> text) {
         // Clearing a slot that no unit reads is harmless, so other units
         // clear one too rather than take a branch.
-        for (char16_t unit : text) latin1[unit & 0xFF] = 0;
-        for (char16_t unit : pattern) latin1[unit & 0xFF] = 0;
+        for (Unit unit : text) latin1[unit & 0xFF] = 0;
+        for (Unit unit : pattern) latin1[unit & 0xFF] = 0;
         std::uint64_t bit = 1;
-        for (char16_t unit : pattern) {
+        for (Unit unit : pattern) {
             Slot(unit) |= bit;
             bit <<= 1;
         }
     }
 
-    std::uint64_t Of(char16_t unit) const {
-        if (unit < latin1.size()) return latin1[unit];
-        for (std::size_t i = 0; i < otherCount; ++i)
-            if (otherUnits[i] == unit) return otherMasks[i];
-        return 0;
+    std::uint64_t Of(Unit unit) const {
+        if constexpr (sizeof(Unit) == 1) {
+            return latin1[unit];
+        } else {
+            if (unit < latin1.size()) return latin1[unit];
+            for (std::size_t i = 0; i < otherCount; ++i)
+                if (otherUnits[i] == unit) return otherMasks[i];
+            return 0;
+        }
     }
 
 private:
-    std::uint64_t& Slot(char16_t unit) {
-        if (unit < latin1.size()) return latin1[unit];
-        for (std::size_t i = 0; i < otherCount; ++i)
-            if (otherUnits[i] == unit) return otherMasks[i];
-        otherUnits[otherCount] = unit;
-        otherMasks[otherCount] = 0;
-        return otherMasks[otherCount++];
+    std::uint64_t& Slot(Unit unit) {
+        if constexpr (sizeof(Unit) == 1) {
+            return latin1[unit];
+        } else {
+            if (unit < latin1.size()) return latin1[unit];
+            for (std::size_t i = 0; i < otherCount; ++i)
+                if (otherUnits[i] == unit) return otherMasks[i];
+            otherUnits[otherCount] = unit;
+            otherMasks[otherCount] = 0;
+            return otherMasks[otherCount++];
+        }
     }
 
     std::array<std::uint64_t, 256> latin1;
-    std::array<char16_t, WORD_BITS> otherUnits;
-    std::array<std::uint64_t, WORD_BITS> otherMasks;
+    std::array<char16_t, sizeof(Unit) == 1 ? 0 : WORD_BITS> otherUnits;
+    std::array<std::uint64_t, sizeof(Unit) == 1 ? 0 : WORD_BITS> otherMasks;
     std::size_t otherCount = 0;
 };
 
 // Myers' bit-vector form of the same dynamic programme, one column of the
 // table per text unit in a few word operations (Hyyrö's formulation).
 // `pattern` holds 1 to 64 units.
-int BitParallelDistance(std::u16string_view pattern, std::u16string_view text) {
-    const PatternMasks masks(pattern, text);
+template <typename Unit>
+int BitParallelDistance(std::basic_string_view<Unit> pattern, std::basic_string_view<Unit> text) {
+    const PatternMasks<Unit> masks(pattern, text);
     const std::size_t lastBit = pattern.size() - 1;
     std::uint64_t positive = ~std::uint64_t{0};
     std::uint64_t negative = 0;
     int distance = int(pattern.size());
-    for (char16_t unit : text) {
+    for (Unit unit : text) {
         const std::uint64_t equal = masks.Of(unit);
         const std::uint64_t xv = equal | negative;
         const std::uint64_t xh = (((equal & positive) + positive) ^ positive) | equal;
@@ -166,7 +220,8 @@ int BitParallelDistance(std::u16string_view pattern, std::u16string_view text) {
 // units, each block a pass over the text, the horizontal differences at the
 // block's last row carried from one block into the next (Hyyrö's blocked
 // form). The carries live on the stack for texts of up to STACK_UNITS.
-int BlockedDistance(std::u16string_view pattern, std::u16string_view text) {
+template <typename Unit>
+int BlockedDistance(std::basic_string_view<Unit> pattern, std::basic_string_view<Unit> text) {
     std::array<std::uint8_t, 2 * STACK_UNITS> stackCarries;
     std::vector<std::uint8_t> heapCarries;
     std::uint8_t* carries = stackCarries.data();
@@ -182,9 +237,9 @@ int BlockedDistance(std::u16string_view pattern, std::u16string_view text) {
 
     int distance = int(pattern.size());
     for (std::size_t start = 0; start < pattern.size(); start += WORD_BITS) {
-        const std::u16string_view block = pattern.substr(start, WORD_BITS);
+        const std::basic_string_view<Unit> block = pattern.substr(start, WORD_BITS);
         const bool lastBlock = start + block.size() == pattern.size();
-        const PatternMasks masks(block, text);
+        const PatternMasks<Unit> masks(block, text);
         const std::size_t lastBit = block.size() - 1;
         std::uint64_t positive = ~std::uint64_t{0};
         std::uint64_t negative = 0;
@@ -209,7 +264,8 @@ int BlockedDistance(std::u16string_view pattern, std::u16string_view text) {
 }
 
 // The distance of two texts that share no first and no last code unit.
-int DistanceOfMiddles(std::u16string_view s, std::u16string_view t) {
+template <typename Unit>
+int DistanceOfMiddles(std::basic_string_view<Unit> s, std::basic_string_view<Unit> t) {
     if (s.size() < t.size()) std::swap(s, t);
     if (t.empty()) return int(s.size());
     // The bit-parallel loop takes one dependent step per text unit, so the
@@ -237,6 +293,13 @@ int Utils::ComputeLevenshteinDistance(std::u16string_view s, std::u16string_view
 
 int Utils::ComputeLevenshteinDistance(std::string_view s, std::string_view t) {
     DropCommonEnds(s, t);
+    // Nearly every answer is ASCII or Latin-1: one byte a code unit, walked
+    // as it is or packed from its two-byte characters, without UTF-16.
+    Latin1Text s8(s);
+    if (s8.Ok()) {
+        Latin1Text t8(t);
+        if (t8.Ok()) return DistanceOfMiddles(s8.View(), t8.View());
+    }
     const Utf16Text s16(s);
     const Utf16Text t16(t);
     // The converted rest may still share a code unit at either end (two

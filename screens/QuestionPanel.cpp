@@ -56,11 +56,7 @@ void QuestionPanel::ShowImage(const std::optional<std::string>& imagePath) {
         imageContainer->Hide();
         return;
     }
-    std::string key = Utils::SanitizeResourcePath(*imagePath);
-    // A key without a folder part starts with the backslash; its picture
-    // lies directly in the resources root.
-    const std::size_t start = key.find_first_not_of('\\');
-    key.erase(0, start == std::string::npos ? key.size() : start);
+    const std::string key = Utils::PictureKey(*imagePath);
     if (key.empty()) {
         host::Log::Warning(ToString() + ": picture path \"" + *imagePath + "\" names no picture");
         imageContainer->Hide();

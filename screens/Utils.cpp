@@ -57,4 +57,11 @@ std::string Utils::SanitizeResourcePath(std::string_view path) {
     return folder + "\\" + std::string(fileName);
 }
 
+std::string Utils::PictureKey(std::string_view path) {
+    std::string key = SanitizeResourcePath(path);
+    const std::size_t start = key.find_first_not_of('\\');
+    key.erase(0, start == std::string::npos ? key.size() : start);
+    return key;
+}
+
 }  // namespace screens

@@ -14,6 +14,12 @@ struct Utils {
     // without a folder gives a key that starts with the backslash.
     static std::string SanitizeResourcePath(std::string_view path);
 
+    // The resource key the question screen loads for a picture path: the
+    // sanitized path without its leading backslashes (a key without a folder
+    // part names a picture directly in the resources root). Empty when the
+    // path names no picture. The content check judges paths by it too.
+    static std::string PictureKey(std::string_view path);
+
     // Whether `text` holds nothing but white space (Unicode's, not only
     // ASCII's): a name or an answer of no-break spaces is as blank as "".
     static bool IsBlank(std::string_view text);

@@ -65,6 +65,16 @@ host::IoStatus GenericSerializer::WriteBytes(const std::filesystem::path& path,
 
 host::IoStatus GenericSerializer::WriteText(const std::filesystem::path& path,
                                             std::string_view text, bool append) {
+    // A file its own reader would refuse is never made: what fits is what
+    // reads back.
+    std::error_code missing;
+    const std::uintmax_t existing = append ? std::filesystem::file_size(path, missing) : 0;
+    const std::uintmax_t total = (missing ? 0 : existing) + text.size();
+    if (total > MAX_FILE_BYTES)
+        return host::IoStatus::Fail("Cannot write " + path.string() + ": " + std::to_string(total) +
+                                        " bytes is more than the " +
+                                        std::to_string(MAX_FILE_BYTES) + " that can be read back",
+                                    EFBIG);
     auto& fs = host::FileSystem::Real();
     auto opened = host::FileHandle::Open(
         fs, path, append ? host::OpenMode::Append : host::OpenMode::CreateTruncate);

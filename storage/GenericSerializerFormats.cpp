@@ -426,7 +426,13 @@ bool GivesBack(const nlohmann::json& back, const nlohmann::json& given) {
         return negative(back) ? back.get<std::int64_t>() == given.get<std::int64_t>()
                               : back.get<std::uint64_t>() == given.get<std::uint64_t>();
     }
-    return back == given;
+    // Beyond whole numbers (where a changed value means one wrapped round or
+    // cut off) only the kind must match: a mapping may normalise a text or a
+    // fraction it reads.
+    // A whole number read into a fraction field is fine; a fraction read
+    // into a whole-number field is not.
+    if (back.is_number() && given.is_number()) return back.is_number_float();
+    return back.type() == given.type();
 }
 
 }  // namespace storage

@@ -124,9 +124,11 @@ host::IoResult<nlohmann::json> ToJsonValue(const T& object) {
 // value that no integer field takes exactly.
 nlohmann::json FloatsAsHalves(const nlohmann::json& value);
 
-// Whether what a mapping wrote back (`back`) holds exactly the values it was
-// given: members it does not map may be extra in `given`, numbers must be
-// equal as numbers (no sign wrapped round), kinds must match.
+// Whether what a mapping wrote back (`back`) holds the kinds of values it was
+// given: members it does not map may be extra in `given`, kinds must match,
+// whole numbers must be equal as numbers (no sign wrapped round, nothing cut
+// off by a narrower field). Texts, fractions and flags may differ, so that a
+// mapping may normalise what it reads.
 bool GivesBack(const nlohmann::json& back, const nlohmann::json& given);
 
 template <typename T>

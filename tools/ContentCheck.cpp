@@ -1,6 +1,7 @@
 #include "tools/ContentCheck.h"
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -22,6 +23,12 @@
 #include "host/core/Utf16.h"
 #include "host/io/CsvReader.h"
 #include "host/io/Json.h"
+#include "host/io/PictureInfo.h"
+#include "quiz/Quiz.h"
+#include "quiz/Utils.h"
+#include "screens/Utils.h"
+#include "tools/CheckText.h"
+#include "tools/WordList.h"
 
 namespace tools {
 
@@ -74,22 +81,15 @@ std::string Quoted(std::string_view text) {
     return out;
 }
 
-// Levenshtein distance over UTF-16 code units, as answers are judged.
-int EditDistance(const std::u16string& s, const std::u16string& t) {
-    if (s.empty()) return int(t.size());
-    if (t.empty()) return int(s.size());
-    std::vector<int> previous(t.size() + 1);
-    std::vector<int> current(t.size() + 1);
-    for (std::size_t j = 0; j <= t.size(); ++j) previous[j] = int(j);
-    for (std::size_t i = 1; i <= s.size(); ++i) {
-        current[0] = int(i);
-        for (std::size_t j = 1; j <= t.size(); ++j) {
-            const int cost = s[i - 1] == t[j - 1] ? 0 : 1;
-            current[j] = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + cost});
-        }
-        std::swap(previous, current);
-    }
-    return previous[t.size()];
+// A short typed answer is checked against the real words of its language.
+constexpr std::size_t SHORT_ANSWER_LENGTH = 5;
+// Shorter answers and options are too common in other texts to count as given away.
+constexpr std::size_t GIVEAWAY_LENGTH = 4;
+// The bytes of a picture read for its header; a header lies at the start.
+constexpr std::size_t PICTURE_HEADER_BYTES = 1 << 20;
+
+std::string Plural(std::size_t n, std::string_view word) {
+    return std::to_string(n) + " " + std::string(word) + (n == 1 ? "" : "s");
 }
 
 // Offset of the first byte that is not part of well-formed UTF-8, if any.
@@ -142,20 +142,25 @@ struct CheckedTable {
     std::string file;  // "Database/Questions.csv"; empty when the table is missing
     content::EntryTable<T> entries;
     std::vector<CheckedRow<T>> rows;
+    bool loaded = false;  // the app loads it (else it stays empty there)
 };
 
 class Checker {
 public:
-    explicit Checker(const host::Resources& resources) : resources(resources) {}
+    Checker(const host::Resources& resources, const ContentCheckRules& rules)
+        : resources(resources), rules(rules) {}
 
     ContentReport Run() {
         const auto appName = CheckSettings();
+        if (appName) edition = content::ToString(*appName);
         const auto profile = appName ? CheckProfiles(*appName) : std::nullopt;
         CheckTables();
         CheckThemesAndChapters();
         CheckQuestions();
         CheckAnswers();
+        CheckTypedAnswers();
         CheckSimilarAnswers();
+        CheckGiveaways();
         CheckSizes(profile);
         std::stable_sort(report.problems.begin(), report.problems.end(),
                          [](const ContentProblem& a, const ContentProblem& b) {
@@ -313,6 +318,7 @@ private:
 
         host::CsvReader reader(text);
         std::vector<std::string_view> cells;
+        table.loaded = true;
         while (reader.ReadRow(cells)) {
             CheckedRow<T> row{&table.entries.Add(), {}};
             for (std::size_t i = 0; i < cells.size(); ++i)
@@ -326,6 +332,7 @@ private:
                       "row looks semicolon-separated (as a spreadsheet in a Dutch locale saves "
                       "it); the table must be comma-separated");
                 row.sound = false;
+                table.loaded = false;  // its first cell is no integer
             } else {
                 for (std::size_t i = 0; i < cells.size(); ++i) {
                     if (row.entry->T::AssignColumn(int(i), cells[i])) continue;
@@ -333,11 +340,13 @@ private:
                           "not a 32-bit integer: " + Quoted(cells[i]) +
                               " (the app cannot load this table)");
                     row.sound = false;
+                    table.loaded = false;
                 }
             }
             table.rows.push_back(std::move(row));
         }
         if (const auto& error = reader.Error()) {
+            table.loaded = false;
             Error(table.file, error->position,
                   "cannot read the table: " + error->message + ": " + Quoted(error->cell) +
                       " (the app cannot load this table)");
@@ -403,6 +412,7 @@ private:
         }
         chapterById = FirstByKey(
             chapters, [](const ChapterEntry& c) { return c.ChapterID; }, "ChapterID");
+        if (!chapters.loaded || !themes.loaded) return;
         for (const auto& row : chapters.rows) {
             if (!row.sound || themeById.count(row.entry->ThemeID)) continue;
             Error(chapters.file, row.At(2),
@@ -418,7 +428,7 @@ private:
             if (!row.sound) continue;
             const QuestionEntry& q = *row.entry;
             const std::string id = std::to_string(q.QuestionID);
-            if (!chapterById.count(q.ChapterID))
+            if (chapters.loaded && questions.loaded && !chapterById.count(q.ChapterID))
                 Error(questions.file, row.At(1),
                       "question " + id + " names chapter " + std::to_string(q.ChapterID) +
                           ", which does not exist");
@@ -430,22 +440,65 @@ private:
                 Error(questions.file, row.At(9),
                       "unknown answer type " + Quoted(q.AnswerTypeString.value_or("")) +
                           " (meerkeuze or open)");
-            const std::string picture = q.ImagePath.value_or("");
-            if (picture.empty()) {
-                if (q.GetQuestionType() == QuestionType::Picture)
-                    Error(questions.file, row.At(7),
-                          "picture question " + id + " has no picture path");
-            } else if (!host::Resources::IsSafeRelativePath(picture)) {
-                Error(questions.file, row.At(7),
-                      "picture path " + Quoted(picture) + " leads outside the resources");
-            } else {
-                host::LogCapture quiet;
-                if (!resources.ResolvePicture(picture))
-                    Error(questions.file, row.At(7),
-                          "picture path " + Quoted(picture) +
-                              " resolves to no .png or .jpg file inside the resources");
-            }
+            CheckPicture(q, row);
         }
+    }
+
+    // Judges the picture path by the key the question screen loads.
+    void CheckPicture(const QuestionEntry& q, const CheckedRow<QuestionEntry>& row) {
+        const std::string picture = q.ImagePath.value_or("");
+        const CsvPosition at = row.At(7);
+        if (picture.empty()) {
+            if (q.GetQuestionType() == QuestionType::Picture)
+                Error(questions.file, at,
+                      "picture question " + std::to_string(q.QuestionID) + " has no picture path");
+            return;
+        }
+        const std::string key = screens::Utils::PictureKey(picture);
+        const std::string named = "picture path " + Quoted(picture) +
+                                  (key == picture ? "" : " (key " + Quoted(key) + ")");
+        if (key.empty()) {
+            Error(questions.file, at, named + " names no picture");
+            return;
+        }
+        if (!host::Resources::IsSafeRelativePath(key)) {
+            Error(questions.file, at, named + " leads outside the resources");
+            return;
+        }
+        std::optional<std::filesystem::path> file;
+        {
+            host::LogCapture quiet;
+            file = resources.ResolvePicture(key);
+        }
+        if (!file) {
+            Error(questions.file, at,
+                  named + " resolves to no .png or .jpg file inside the resources");
+            return;
+        }
+        const std::string shown = file->lexically_relative(resources.Root()).generic_string();
+        const auto size = PictureSizeOf(*file);
+        if (!size) {
+            Error(questions.file, at,
+                  "picture " + shown + " has no PNG or JPEG header that the app can read");
+        } else if (!host::IsPictureSizeAllowed(*size)) {
+            Warning(questions.file, at,
+                    "picture " + shown + " is " + std::to_string(size->width) + " x " +
+                        std::to_string(size->height) +
+                        " pixels; the app shows only pictures of 1 to " +
+                        std::to_string(host::MAX_PICTURE_SIDE) + " pixels a side");
+        }
+    }
+
+    // The size in a picture's header, read once per file without decoding.
+    std::optional<host::PictureSize> PictureSizeOf(const std::filesystem::path& file) {
+        const auto [it, inserted] = pictureSizes.try_emplace(file.string());
+        if (!inserted) return it->second;
+        std::ifstream stream(file, std::ios::binary);
+        std::vector<std::uint8_t> header(PICTURE_HEADER_BYTES);
+        stream.read(reinterpret_cast<char*>(header.data()), std::streamsize(header.size()));
+        header.resize(std::size_t(stream.gcount()));
+        it->second = host::ReadPictureSize(header);
+        return it->second;
     }
 
     // Whether an answer row may count: its question exists and takes this kind
@@ -478,32 +531,28 @@ private:
         FirstByKey(
             open, [](const AnswerOpenEntry& a) { return a.AnswerID; }, "AnswerID");
 
-        std::map<const QuestionEntry*, int> options;
+        if (!questions.loaded) return;
         std::map<const QuestionEntry*, int> correct;
-        for (const auto& row : closed.rows) {
-            if (!row.sound) continue;
-            const auto* q = QuestionOfAnswer(closed, row, AnswerType::MultipleChoice, "option");
-            if (q == nullptr) continue;
-            ++options[q];
-            if (row.entry->IsCorrect) ++correct[q];
+        if (closed.loaded) {
+            for (const auto& row : closed.rows) {
+                if (!row.sound) continue;
+                const auto* q = QuestionOfAnswer(closed, row, AnswerType::MultipleChoice, "option");
+                if (q == nullptr) continue;
+                options[q].push_back(&row);
+                if (row.entry->IsCorrect) ++correct[q];
+            }
         }
-        for (const auto& row : open.rows) {
-            if (!row.sound) continue;
-            const auto* q = QuestionOfAnswer(open, row, AnswerType::Open, "accepted answer");
-            if (q == nullptr) continue;
-            accepted[q].push_back(&row);
-            const std::string answer = row.entry->Answer.value_or("");
-            const std::size_t length = host::Utf16Length(answer);
-            if (length <= std::size_t(QuestionEntry::FAULT_TOLERANCE))
-                Warning(open.file, row.At(2),
-                        "accepted answer " + Quoted(answer) + " has " + std::to_string(length) +
-                            " character" + (length == 1 ? "" : "s") +
-                            ": every typed answer of two characters or fewer passes it");
+        if (open.loaded) {
+            for (const auto& row : open.rows) {
+                if (!row.sound) continue;
+                const auto* q = QuestionOfAnswer(open, row, AnswerType::Open, "accepted answer");
+                if (q != nullptr) accepted[q].push_back(&row);
+            }
         }
         for (const auto& [id, row] : questionById) {
             const QuestionEntry* q = row->entry;
             const std::string qid = std::to_string(id);
-            if (q->GetAnswerType() == AnswerType::MultipleChoice) {
+            if (q->GetAnswerType() == AnswerType::MultipleChoice && closed.loaded) {
                 const int n = correct.count(q) ? correct.at(q) : 0;
                 if (!options.count(q))
                     Error(questions.file, row->At(0),
@@ -512,18 +561,200 @@ private:
                     Error(questions.file, row->At(0),
                           "multiple-choice question " + qid + " has " + std::to_string(n) +
                               " correct options; it needs exactly one");
-            } else if (q->GetAnswerType() == AnswerType::Open && !accepted.count(q)) {
+            } else if (q->GetAnswerType() == AnswerType::Open && open.loaded &&
+                       !accepted.count(q)) {
                 Error(questions.file, row->At(0),
                       "open question " + qid + " has no accepted answers: no answer is right");
             }
         }
     }
 
+    // The theme a question is drawn in; null when the tables that say so did not load.
     const ThemeEntry* ThemeOf(const QuestionEntry& q) const {
+        if (!chapters.loaded || !themes.loaded) return nullptr;
         const auto chapter = chapterById.find(q.ChapterID);
         if (chapter == chapterById.end()) return nullptr;
         const auto theme = themeById.find(chapter->second->entry->ThemeID);
         return theme == themeById.end() ? nullptr : theme->second->entry;
+    }
+
+    // The word list of a language, read on first use; a missing one is reported once.
+    const WordList* WordsOf(const std::string& code) {
+        const auto [it, inserted] = wordLists.try_emplace(code);
+        if (inserted) {
+            const CheckLanguage& language = rules.languages.at(code);
+            it->second = WordList::Load(language.wordList,
+                                        SHORT_ANSWER_LENGTH + QuestionEntry::FAULT_TOLERANCE);
+            if (!it->second)
+                Error(language.wordList.string(), {},
+                      "cannot read the " + language.name + " word list (install the package " +
+                          language.package + "): short typed answers of " + language.name +
+                          " questions are not checked against real words");
+        }
+        return it->second ? &*it->second : nullptr;
+    }
+
+    // Typed answers that wrong answers pass: a very short one, a number, or a short word that
+    // a real word of the question's language reaches within the tolerated edits.
+    void CheckTypedAnswers() {
+        constexpr int tolerance = QuestionEntry::FAULT_TOLERANCE;
+        for (const auto& [q, rows] : accepted) {
+            // A listed word that is one of the accepted answers in another case is the answer.
+            std::vector<std::u16string> same;
+            for (const auto* row : rows)
+                same.push_back(FoldCase(host::ToUtf16(row->entry->Answer.value_or(""))));
+            const ThemeEntry* theme = ThemeOf(*q);
+            for (const auto* row : rows) {
+                const std::string answer = row->entry->Answer.value_or("");
+                const std::u16string text = host::ToUtf16(answer);
+                if (text.size() <= std::size_t(tolerance)) {
+                    Warning(open.file, row->At(2),
+                            "accepted answer " + Quoted(answer) + " has " +
+                                Plural(text.size(), "character") +
+                                ": every typed answer of two characters or fewer passes it");
+                    continue;
+                }
+                if (IsNumber(answer)) {
+                    Warning(open.file, row->At(2),
+                            "accepted answer " + Quoted(answer) +
+                                " is a number: typing errors reach other numbers (" +
+                                Quoted(OtherNumber(answer)) +
+                                " is judged right); make the question multiple choice");
+                    continue;
+                }
+                if (text.size() > SHORT_ANSWER_LENGTH || theme == nullptr) continue;
+                for (const std::string& code :
+                     rules.LanguagesOf(edition, theme->Name.value_or(""))) {
+                    const WordList* words = WordsOf(code);
+                    if (words == nullptr) continue;
+                    const auto near = words->WordsNear(FoldCase(text), tolerance, same);
+                    if (near.empty()) continue;
+                    constexpr std::size_t shown = 5;
+                    std::string list;
+                    for (std::size_t i = 0; i < near.size() && i < shown; ++i)
+                        list += (i == 0 ? "" : ", ") + Quoted(near[i].word);
+                    if (near.size() > shown)
+                        list += " and " + std::to_string(near.size() - shown) + " more";
+                    Warning(open.file, row->At(2),
+                            "accepted answer " + Quoted(answer) + " is within " +
+                                std::to_string(tolerance) + " edits of " +
+                                rules.languages.at(code).name +
+                                " words that the question does not accept: " + list +
+                                "; a pupil who types one is judged right (make the question "
+                                "multiple choice)");
+                }
+            }
+        }
+    }
+
+    // A number one typing error from `number`: its last digit changed.
+    static std::string OtherNumber(std::string number) {
+        const std::size_t last = number.find_last_of("0123456789");
+        number[last] = number[last] == '9' ? '8' : char(number[last] + 1);
+        return number;
+    }
+
+    // An answer stated by another question that the same theme's quizzes can draw with it
+    // gives the answer away: in its text, its article (when shown) or its options. Matches
+    // ignore case and need whole words. A multiple-choice answer tells nothing where it merely
+    // stands as an option elsewhere, or where a wrong option of its question stands beside it.
+    void CheckGiveaways() {
+        if (!questions.loaded) return;
+        struct Place {
+            std::u16string folded;
+            const std::string* file;
+            CsvPosition at;
+            std::string what;
+            bool option = false;
+        };
+        struct Answer {
+            std::u16string folded;
+            std::string written;
+            const std::string* file;
+            CsvPosition at;
+            std::string kind;
+        };
+        struct Drawn {
+            const QuestionEntry* question;
+            bool multipleChoice;
+            std::vector<Place> places;
+            std::vector<Answer> answers;        // longest first
+            std::vector<std::u16string> wrong;  // wrong options, folded
+        };
+        std::map<const ThemeEntry*, std::vector<Drawn>> byTheme;
+        const auto fold = [](const std::optional<std::string>& text) {
+            return FoldCase(host::ToUtf16(text.value_or("")));
+        };
+        for (const auto& [id, row] : questionById) {
+            const QuestionEntry* q = row->entry;
+            const ThemeEntry* theme = ThemeOf(*q);
+            if (theme == nullptr) continue;
+            const std::string qid = std::to_string(id);
+            Drawn drawn{q, q->GetAnswerType() == AnswerType::MultipleChoice, {}, {}, {}};
+            drawn.places.push_back(
+                {fold(q->Question), &questions.file, row->At(3), "the text of question " + qid});
+            if (q->GetQuestionType() == QuestionType::Article) {
+                drawn.places.push_back({fold(q->ArticleTitle), &questions.file, row->At(4),
+                                        "the article title of question " + qid});
+                drawn.places.push_back({fold(q->ArticleText), &questions.file, row->At(5),
+                                        "the article of question " + qid});
+            }
+            const auto answer = [&](const auto& answerRow, const std::string& file,
+                                    std::string kind) {
+                const std::string& text = *answerRow.entry->Answer;
+                if (host::Utf16Length(text) < GIVEAWAY_LENGTH) return;
+                drawn.answers.push_back({fold(text), text, &file, answerRow.At(2),
+                                         std::move(kind) + " of question " + qid});
+            };
+            if (const auto it = options.find(q); it != options.end()) {
+                for (const auto* option : it->second) {
+                    drawn.places.push_back({fold(option->entry->Answer), &closed.file,
+                                            option->At(2), "an option of question " + qid, true});
+                    if (option->entry->IsCorrect && option->entry->Answer)
+                        answer(*option, closed.file, "the right option");
+                    else if (host::Utf16Length(option->entry->Answer.value_or("")) >=
+                             GIVEAWAY_LENGTH)
+                        drawn.wrong.push_back(fold(option->entry->Answer));
+                }
+            }
+            if (const auto it = accepted.find(q); it != accepted.end()) {
+                for (const auto* row : it->second)
+                    if (row->entry->Answer) answer(*row, open.file, "an accepted answer");
+            }
+            std::stable_sort(
+                drawn.answers.begin(), drawn.answers.end(),
+                [](const Answer& a, const Answer& b) { return a.folded.size() > b.folded.size(); });
+            byTheme[theme].push_back(std::move(drawn));
+        }
+        for (const auto& [theme, drawn] : byTheme) {
+            for (const Drawn& asked : drawn) {
+                for (const Drawn& other : drawn) {
+                    if (&other == &asked) continue;
+                    bool optionReported = false;  // the options of a question count as one place
+                    for (const Place& place : other.places) {
+                        if (place.option && optionReported) break;
+                        const bool alternatives =
+                            std::any_of(asked.wrong.begin(), asked.wrong.end(),
+                                        [&](const auto& w) { return FindWhole(place.folded, w); });
+                        if (alternatives) continue;
+                        for (const Answer& answer : asked.answers) {
+                            if (asked.multipleChoice && place.option &&
+                                place.folded == answer.folded)
+                                continue;
+                            if (!FindWhole(place.folded, answer.folded)) continue;
+                            optionReported = place.option;
+                            Warning(*place.file, place.at,
+                                    place.what + " gives away " + Quoted(answer.written) + ", " +
+                                        answer.kind + " (" + *answer.file + ":" +
+                                        std::to_string(answer.at.line) + ":" +
+                                        std::to_string(answer.at.column) +
+                                        "), which the same theme's quizzes can draw with it");
+                            break;  // one finding a place and question is enough
+                        }
+                    }
+                }
+            }
+        }
     }
 
     // An accepted answer close to another question's accepted answer in the
@@ -552,7 +783,7 @@ private:
                     const Candidate& a = candidates[i];
                     const Candidate& b = candidates[j];
                     if (a.question == b.question) continue;
-                    const int d = EditDistance(a.text, b.text);
+                    const int d = quiz::Utils::ComputeLevenshteinDistance(a.text, b.text);
                     if (d > QuestionEntry::FAULT_TOLERANCE) continue;
                     Warning(open.file, b.row->At(2),
                             "accepted answer " + Quoted(b.row->entry->Answer.value_or("")) +
@@ -568,30 +799,36 @@ private:
     }
 
     void CheckSizes(const std::optional<content::ApplicationProfile>& profile) {
+        if (!questions.loaded || !chapters.loaded) return;
         std::map<int, int> perChapter;
         for (const auto& [id, row] : questionById) ++perChapter[row->entry->ChapterID];
         std::map<int, int> perTheme;
         for (const auto& [id, row] : chapterById) {
             const int count = perChapter.count(id) ? perChapter.at(id) : 0;
             perTheme[row->entry->ThemeID] += count;
-            if (profile && count < profile->questionsPerChapter)
+            // A chapter of fewer than two quizzes' worth repeats questions on the second try.
+            if (profile && count < 2 * profile->questionsPerChapter)
                 Warning(chapters.file, row->At(0),
-                        "chapter " + std::to_string(id) + " has " + std::to_string(count) +
-                            " questions; its quiz takes " +
-                            std::to_string(profile->questionsPerChapter));
+                        "chapter " + std::to_string(id) + " has " + Plural(count, "question") +
+                            ", fewer than twice its quiz of " +
+                            std::to_string(profile->questionsPerChapter) +
+                            ": a second try repeats questions");
         }
+        if (!themes.loaded) return;
+        constexpr int practiceTest = quiz::Quiz::THEME_QUESTIONS_AMOUNT;
         for (const auto& [id, row] : themeById) {
             const int count = perTheme.count(id) ? perTheme.at(id) : 0;
-            if (count < THEME_QUESTIONS_AMOUNT)
+            if (count < practiceTest)
                 Warning(themes.file, row->At(0),
                         "theme " + std::to_string(id) + " has " + std::to_string(count) +
-                            " questions; its practice test takes " +
-                            std::to_string(THEME_QUESTIONS_AMOUNT));
+                            " questions; its practice test takes " + std::to_string(practiceTest));
         }
     }
 
     const host::Resources& resources;
+    const ContentCheckRules& rules;
     ContentReport report;
+    std::string edition;  // the appName, once the settings name one
 
     std::string settingsFile;
     CsvPosition settingsAppNameAt;
@@ -608,12 +845,19 @@ private:
     std::map<int, const CheckedRow<ChapterEntry>*> chapterById;
     std::map<int, const CheckedRow<QuestionEntry>*> questionById;
     std::map<const QuestionEntry*, std::vector<const CheckedRow<AnswerOpenEntry>*>> accepted;
+    std::map<const QuestionEntry*, std::vector<const CheckedRow<AnswerMCEntry>*>> options;
+    std::map<std::string, std::optional<host::PictureSize>> pictureSizes;  // by file
+    std::map<std::string, std::optional<WordList>> wordLists;              // by language code
 };
 
 }  // namespace
 
+ContentReport CheckContent(const host::Resources& resources, const ContentCheckRules& rules) {
+    return Checker(resources, rules).Run();
+}
+
 ContentReport CheckContent(const host::Resources& resources) {
-    return Checker(resources).Run();
+    return CheckContent(resources, ContentCheckRules::Builtin());
 }
 
 }  // namespace tools

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/io/Resources.h"
+#include "tools/ContentCheckRules.h"
 
 namespace tools {
 
@@ -32,15 +33,18 @@ struct ContentReport {
     std::size_t Warnings() const;
 };
 
-// Practice tests draw this many questions from a theme.
-constexpr int THEME_QUESTIONS_AMOUNT = 15;
-
 // Reads an edition's resources as the app does and reports what would go
 // wrong for pupils: unreadable or missing tables and settings, bad integers,
 // unknown type words, broken links between tables, duplicate IDs, questions
-// that cannot be answered right, missing pictures and semicolon-separated
-// rows as errors; answers that pass too easily and chapters or themes too
-// small for their quizzes as warnings.
+// that cannot be answered right, missing or unreadable pictures and
+// semicolon-separated rows as errors; typed answers that wrong answers pass
+// (numbers, short words near other real words, answers near each other),
+// answers that other questions of the theme give away, pictures above the
+// size the app shows, and chapters or themes too small for their quizzes as
+// warnings. Links between tables are judged only when both tables load.
+ContentReport CheckContent(const host::Resources& resources, const ContentCheckRules& rules);
+
+// With the rules built into the check.
 ContentReport CheckContent(const host::Resources& resources);
 
 // Prints every problem, one a line, and a count; returns the exit status

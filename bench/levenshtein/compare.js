@@ -48,16 +48,18 @@ const js = rounds[0];
 const jsMedian = rounds[rounds.length >> 1];
 
 const output = execFileSync(binary, ["--benchmark_filter=BM_AnswerPairs", "--benchmark_format=json",
-  "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true"], { encoding: "utf8" });
+  "--benchmark_repetitions=10"], { encoding: "utf8" });
 // The spread of a constant counter comes out as NaN, which JSON does not allow.
 const report = JSON.parse(output.replace(/\bNaN\b/g, "null"));
-const median = report.benchmarks.find((b) => b.aggregate_name === "median");
-const unit = { ns: 1, us: 1e3, ms: 1e6, s: 1e9 }[median.time_unit];
-const cpp = (median.real_time * unit) / pairs.length;
+const runs = report.benchmarks.filter((b) => b.run_type === "iteration");
+const unit = { ns: 1, us: 1e3, ms: 1e6, s: 1e9 }[runs[0].time_unit];
+const cppRounds = runs.map((b) => (b.real_time * unit) / pairs.length).sort((x, y) => x - y);
+const cpp = cppRounds[0];
+const cppMedian = cppRounds[cppRounds.length >> 1];
 
 console.log(`${pairs.length} answer pairs, ${pairs.length} distances agree`);
-console.log(`C++ ComputeLevenshteinDistance: ${cpp.toFixed(1)} ns per comparison (median of 5), ` +
-  `${median.heap_allocations} heap allocations per pass`);
+console.log(`C++ ComputeLevenshteinDistance: ${cpp.toFixed(1)} ns per comparison ` +
+  `(best of 10 rounds; median ${cppMedian.toFixed(1)}), ${runs[0].heap_allocations} heap allocations per pass`);
 console.log(`fastest-levenshtein ${process.version}: ${js.toFixed(1)} ns per comparison ` +
   `(best of 10 rounds after warm-up; median ${jsMedian.toFixed(1)})`);
-console.log(`ratio: ${(js / cpp).toFixed(2)}x faster`);
+console.log(`ratio: ${(js / cpp).toFixed(2)}x faster (best), ${(jsMedian / cppMedian).toFixed(2)}x (median)`);

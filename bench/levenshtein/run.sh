@@ -1,6 +1,7 @@
 #!/bin/sh
 # Compares ComputeLevenshteinDistance with fastest-levenshtein on the same
-# answer pairs. Usage: bench/levenshtein/run.sh [build folder]  (default build/release)
+# answer pairs (made by make_pairs.py), each pinned to one core.
+# Usage: bench/levenshtein/run.sh [build folder]  (default build/release)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-build/release}
@@ -14,4 +15,4 @@ if [ ! -d "$modules/node_modules/fastest-levenshtein" ]; then
   mkdir -p "$modules"
   npm install --prefix "$modules" --no-save --no-audit --no-fund --silent fastest-levenshtein
 fi
-exec node "$here/compare.js" "$binary" "$here/pairs.txt" "$modules"
+exec taskset -c "${BENCH_CORE:-2}" node "$here/compare.js" "$binary" "$here/pairs.txt" "$modules"

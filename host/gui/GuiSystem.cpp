@@ -17,6 +17,7 @@
 #include "host/gui/Selectable.h"
 #include "host/gui/TextGraphic.h"
 #include "host/io/Resources.h"
+#include "host/scene/Guarded.h"
 
 namespace host {
 
@@ -386,11 +387,13 @@ void GuiSystem::HandleInput() {
                 break;
             case InputEvent::Kind::Text:
                 DropLostFocus();
-                if (InputField* field = FocusedField()) field->HandleTextInput(e.text);
+                if (InputField* field = FocusedField())
+                    CallGuarded(*field, "text input", [&] { field->HandleTextInput(e.text); });
                 break;
             case InputEvent::Kind::KeyDown:
                 DropLostFocus();
-                if (InputField* field = FocusedField()) field->HandleKeyDown(e.key);
+                if (InputField* field = FocusedField())
+                    CallGuarded(*field, "a key press", [&] { field->HandleKeyDown(e.key); });
                 break;
             case InputEvent::Kind::KeyUp:
                 break;
@@ -410,7 +413,9 @@ void GuiSystem::HandlePointerDown(Vector2 position) {
     if (press != nullptr) pointer.press = Ref<Component>(press);
     if (drag != nullptr) pointer.drag = Ref<Component>(drag);
     if (press != nullptr)
-        dynamic_cast<PointerPressHandler*>(press)->HandlePointerDown({position, position, {}});
+        CallGuarded(*press, "a pointer press", [&] {
+            dynamic_cast<PointerPressHandler*>(press)->HandlePointerDown({position, position, {}});
+        });
 }
 
 void GuiSystem::HandlePointerMove(Vector2 position) {
@@ -424,12 +429,15 @@ void GuiSystem::HandlePointerMove(Vector2 position) {
         Component* press = pointer.press.Get();
         if (press != nullptr && press != drag) {
             pointer.press.Reset();
-            dynamic_cast<PointerPressHandler*>(press)->HandlePointerUp(event);
+            CallGuarded(*press, "a pointer release",
+                        [&] { dynamic_cast<PointerPressHandler*>(press)->HandlePointerUp(event); });
         }
-        dynamic_cast<PointerDragHandler*>(drag)->HandleBeginDrag(event);
+        CallGuarded(*drag, "a drag",
+                    [&] { dynamic_cast<PointerDragHandler*>(drag)->HandleBeginDrag(event); });
     }
     if (pointer.dragging && drag != nullptr)
-        dynamic_cast<PointerDragHandler*>(drag)->HandleDrag(event);
+        CallGuarded(*drag, "a drag",
+                    [&] { dynamic_cast<PointerDragHandler*>(drag)->HandleDrag(event); });
 }
 
 void GuiSystem::HandlePointerUp(Vector2 position) {
@@ -440,21 +448,25 @@ void GuiSystem::HandlePointerUp(Vector2 position) {
     pointer = {};
     if (ended.dragging) {
         if (Component* drag = ended.drag.Get())
-            dynamic_cast<PointerDragHandler*>(drag)->HandleEndDrag(event);
+            CallGuarded(*drag, "a drag",
+                        [&] { dynamic_cast<PointerDragHandler*>(drag)->HandleEndDrag(event); });
     }
     Component* press = ended.press.Get();
     if (press == nullptr) return;
     auto* handler = dynamic_cast<PointerPressHandler*>(press);
-    handler->HandlePointerUp(event);
+    CallGuarded(*press, "a pointer release", [&] { handler->HandlePointerUp(event); });
     if (!ended.dragging && HandlerAbove<PointerPressHandler>(Raycast(position)) == press &&
         press->IsActiveAndEnabled())
-        handler->HandlePointerClick(event);
+        CallGuarded(*press, "a click", [&] { handler->HandlePointerClick(event); });
 }
 
 void GuiSystem::HandleWheel(Vector2 position, Vector2 delta) {
     Component* target = HandlerAbove<PointerScrollHandler>(Raycast(position));
     if (target != nullptr)
-        dynamic_cast<PointerScrollHandler*>(target)->HandleScroll({position, position, {}}, delta);
+        CallGuarded(*target, "a scroll", [&] {
+            dynamic_cast<PointerScrollHandler*>(target)->HandleScroll({position, position, {}},
+                                                                      delta);
+        });
 }
 
 // Layout.

@@ -33,13 +33,15 @@ public:
         int flags = O_CLOEXEC;
         switch (mode) {
             case OpenMode::Read:
-                flags |= O_RDONLY;
+                // Reads here are of companion files: never through a link,
+                // and never waiting for a writer to a FIFO.
+                flags |= O_RDONLY | O_NOFOLLOW | O_NONBLOCK;
                 break;
             case OpenMode::CreateTruncate:
                 flags |= O_WRONLY | O_CREAT | O_TRUNC;
                 break;
             case OpenMode::CreateExclusive:
-                flags |= O_WRONLY | O_CREAT | O_EXCL;
+                flags |= O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
                 break;
             case OpenMode::Append:
                 flags |= O_WRONLY | O_CREAT | O_APPEND;
@@ -94,19 +96,27 @@ public:
     }
 
     IoResult<FileIdentity> Identity(const std::filesystem::path& path) override {
+        // The name itself: a link is not the file it points to.
         struct stat info {};
-        if (::stat(path.c_str(), &info) != 0) return OsError("Cannot inspect", path);
+        if (::lstat(path.c_str(), &info) != 0) return OsError("Cannot inspect", path);
         return FileIdentity{static_cast<std::uint64_t>(info.st_dev),
                             static_cast<std::uint64_t>(info.st_ino)};
     }
 
     IoResult<std::string> ReadFile(const std::filesystem::path& path,
                                    std::size_t maxBytes) override {
-        auto opened = FileHandle::Open(*this, path, OpenMode::Read);
-        if (!opened) return opened.Status();
-        const int fd = opened->Get();
+        // Non-blocking, so a FIFO here is refused below instead of waiting
+        // for a writer; a link is followed, as for any reader of a path.
+        int fd;
+        do {
+            fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        } while (fd < 0 && errno == EINTR);
+        if (fd < 0) return OsError("Cannot open", path);
+        FileHandle opened(*this, fd);
         struct stat info {};
         if (::fstat(fd, &info) != 0) return OsError("Cannot inspect", path);
+        if (!S_ISREG(info.st_mode))
+            return IoStatus::Fail("Not a regular file: " + path.string(), EINVAL);
         if (info.st_size > 0 && static_cast<std::uint64_t>(info.st_size) > maxBytes)
             return IoStatus::Fail("File too large: " + path.string(), EFBIG);
         std::string text;
@@ -122,13 +132,22 @@ public:
                 return IoStatus::Fail("File too large: " + path.string(), EFBIG);
             text.append(buffer, static_cast<std::size_t>(n));
         }
-        if (auto closed = opened->Close(); !closed) return closed;
+        if (auto closed = opened.Close(); !closed) return closed;
         return text;
     }
 
     bool Exists(const std::filesystem::path& path) override {
         struct stat info {};
         return ::lstat(path.c_str(), &info) == 0;
+    }
+
+    IoResult<FileKind> KindOf(const std::filesystem::path& path) override {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0) return OsError("Cannot inspect", path);
+        if (S_ISREG(info.st_mode)) return FileKind::Regular;
+        if (S_ISDIR(info.st_mode)) return FileKind::Folder;
+        if (S_ISLNK(info.st_mode)) return FileKind::Link;
+        return FileKind::Other;
     }
 
     IoStatus Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
@@ -149,10 +168,12 @@ public:
 
     IoStatus SyncFolder(const std::filesystem::path& folder) override {
         const std::filesystem::path target = folder.empty() ? "." : folder;
-        auto opened = FileHandle::Open(*this, target, OpenMode::Read);
-        if (!opened) return opened.Status();
-        if (::fsync(opened->Get()) != 0) return OsError("Cannot flush folder", target);
-        return opened->Close();
+        // The data folder itself may well be reached through a link.
+        const int fd = ::open(target.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return OsError("Cannot open", target);
+        FileHandle opened(*this, fd);
+        if (::fsync(fd) != 0) return OsError("Cannot flush folder", target);
+        return opened.Close();
     }
 
     IoStatus CreateFolders(const std::filesystem::path& folder) override {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -74,9 +75,9 @@ private:
 };
 
 enum class OpenMode {
-    Read,             // existing file, read only
+    Read,             // existing file, read only; a link there is refused (ELOOP)
     CreateTruncate,   // write; created if absent, emptied if present
-    CreateExclusive,  // write; fails with EEXIST if the name exists
+    CreateExclusive,  // write; fails with EEXIST if the name exists, a link included
     Append,           // write at the end; created if absent
 };
 
@@ -87,6 +88,9 @@ struct FileIdentity {
     std::uint64_t inode = 0;
     bool operator==(const FileIdentity&) const = default;
 };
+
+// What a name in a folder is, without following a symbolic link there.
+enum class FileKind { Regular, Folder, Link, Other };
 
 // The small set of file-system calls the crash-safe writer is built on. Real()
 // goes to the operating system; tests put a simulated disk behind it so a
@@ -107,12 +111,23 @@ public:
     // its process ends, however it ends.
     virtual IoResult<bool> TryLock(Handle handle) = 0;
     virtual IoResult<FileIdentity> Identity(Handle handle) = 0;
+    // Of the name itself, not following a link.
     virtual IoResult<FileIdentity> Identity(const std::filesystem::path& path) = 0;
 
     // The whole file; fails when it holds more than `maxBytes`.
+    // The whole file; fails when it holds more than `maxBytes`. Only a
+    // regular file is read: anything else (a FIFO, a device, a folder) is
+    // refused with EINVAL without waiting on it.
     virtual IoResult<std::string> ReadFile(const std::filesystem::path& path,
                                            std::size_t maxBytes) = 0;
     virtual bool Exists(const std::filesystem::path& path) = 0;
+    // What `path` names, the name itself when it is a link; ENOENT when
+    // nothing. A file system without links or special files has only
+    // regular files.
+    virtual IoResult<FileKind> KindOf(const std::filesystem::path& path) {
+        if (!Exists(path)) return IoStatus::Fail("No such file: " + path.string(), ENOENT);
+        return FileKind::Regular;
+    }
     // Atomically puts `from` in the place of `to`, replacing what was there.
     virtual IoStatus Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     // A second name for an existing file; fails with EEXIST if `newName` exists.

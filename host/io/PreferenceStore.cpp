@@ -1,5 +1,6 @@
 #include "host/io/PreferenceStore.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -59,22 +60,43 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     } else {
         values.emplace(std::string(key), std::string(value));
     }
+    changed.insert_or_assign(std::string(key), std::string(value));
     Save();
 }
 
 void PreferenceStore::DeleteAll() {
     values.clear();
+    changed.clear();
+    cleared = true;
     Save();
 }
 
 void PreferenceStore::Load() {
     SecureTextFile secure(*file, *fs);
     auto text = secure.Read();
+    if (!text && text.Code() == ENOTDIR) {
+        // Not damage: the folder can never be made where something else is.
+        notWritable = FolderProblem().value_or(text.Message());
+        Log::Error("Preference store " + file->string() + " cannot be kept: " + *notWritable +
+                   "; preference changes will not be saved");
+        return;
+    }
     if (!text) {
         Recover(text.Message());
         return;
     }
-    if (text->empty() && !fs->Exists(*file)) return;  // nothing stored yet
+    if (text->empty() && !fs->Exists(*file)) {
+        // Nothing stored yet, unless a start that set the file aside or a
+        // first write stopped before P was made left a copy.
+        const SecureFileNames names = SecureFileNames::For(*file);
+        for (const auto& copy : {names.backup, names.earlier, names.temporary}) {
+            if (fs->Exists(copy)) {
+                Recover("the file is missing");
+                return;
+            }
+        }
+        return;
+    }
     std::string problem;
     if (auto decoded = PreferenceStoreFile::Decode(*text, &problem)) {
         values = std::move(decoded->values);
@@ -89,14 +111,33 @@ void PreferenceStore::Recover(const std::string& reason) {
     std::optional<PreferenceStoreFile> best;
     std::filesystem::path bestSource;
     std::vector<std::filesystem::path> damaged;
+    std::optional<std::string> unreadable;
     for (const auto& candidate : {names.main, names.backup, names.earlier, names.temporary}) {
-        auto text = fs->ReadFile(candidate, SecureTextFile::MAX_BYTES);
+        auto kind = fs->KindOf(candidate);
+        if (!kind && kind.Code() == ENOENT) continue;
+        const bool replacedByWrites = candidate == names.main || candidate == names.backup;
+        if (kind && *kind != FileKind::Regular) {
+            // Never opened: a FIFO would block, and what a link points to is
+            // not this store's. The next write replaces P and P.bac, so they
+            // are moved away first; P.tmp and P.ebac are only ever copies,
+            // which the next write removes.
+            Log::Warning("Preference store file " + candidate.string() +
+                         " is not a regular file; it is not read");
+            if (replacedByWrites) damaged.push_back(candidate);
+            continue;
+        }
+        auto text = kind ? fs->ReadFile(candidate, SecureTextFile::MAX_BYTES)
+                         : IoResult<std::string>(kind.Status());
         if (!text && text.Code() == ENOENT) continue;
-        auto decoded = text ? PreferenceStoreFile::Decode(*text) : std::nullopt;
+        if (!text) {
+            // A file that cannot be read may well be the intact one: nothing
+            // is set aside or written over (a write removes the copies too).
+            if (!unreadable) unreadable = text.Message();
+            continue;
+        }
+        auto decoded = PreferenceStoreFile::Decode(*text);
         if (!decoded) {
-            // The next write replaces P and P.bac, so damaged ones are moved
-            // away first; P.tmp and P.ebac are only ever copies.
-            if (candidate == names.main || candidate == names.backup) damaged.push_back(candidate);
+            if (replacedByWrites) damaged.push_back(candidate);
             continue;
         }
         if (!best || decoded->generation > best->generation) {
@@ -108,19 +149,45 @@ void PreferenceStore::Recover(const std::string& reason) {
     if (best) {
         values = std::move(best->values);
         generation = best->generation;
+        // What is on disk is damaged or gone once it is set aside: the first
+        // save writes every recovered value, not only the changed ones.
+        changed = values;
         Log::Warning("Preference store " + file->string() + " is damaged (" + reason + "); using " +
                      bestSource.string());
     } else {
         Log::Error("Preference store " + file->string() + " is damaged (" + reason +
                    ") and has no intact copy; starting empty");
     }
+    if (unreadable) {
+        notWritable = "it cannot be read (" + *unreadable + ")";
+        Log::Error("Preference store " + file->string() + " " + *notWritable +
+                   "; preference changes will not be saved");
+        return;
+    }
     for (const auto& path : damaged) {
         if (!SetAside(path)) {
-            writable = false;
+            notWritable = "a damaged file is in the way";
             Log::Error("Cannot set aside damaged " + path.string() +
                        "; preference changes will not be saved");
         }
     }
+    // The recovered values become the file again at once, not only at the
+    // next change.
+    if (best && !notWritable) Save();
+}
+
+// Which part of the store's path is in the way of its folder: the nearest
+// one that exists, when it is not a folder (a file, say).
+std::optional<std::string> PreferenceStore::FolderProblem() const {
+    for (auto folder = file->parent_path(); !folder.empty(); folder = folder.parent_path()) {
+        auto kind = fs->KindOf(folder);
+        if (kind) {
+            if (*kind == FileKind::Folder) return std::nullopt;
+            return folder.string() + " is not a folder";
+        }
+        if (folder == folder.parent_path()) break;
+    }
+    return std::nullopt;
 }
 
 bool PreferenceStore::SetAside(const std::filesystem::path& damaged) {
@@ -145,21 +212,42 @@ bool PreferenceStore::SetAside(const std::filesystem::path& damaged) {
 
 void PreferenceStore::Save() {
     if (!file) return;
-    if (!writable) {
-        Log::Error("Preference store " + file->string() +
-                   " not saved: a damaged file is in the way");
+    if (notWritable) {
+        Log::Error("Preference store " + file->string() + " not saved: " + *notWritable);
         return;
     }
     if (auto created = fs->CreateFolders(file->parent_path()); !created) {
         Log::Error("Could not save preference store " + file->string() + ": " + created.Message());
         return;
     }
-    const PreferenceStoreFile stored{generation + 1, values};
-    if (auto written = SecureTextFile(*file, *fs).Write(stored.Encode()); !written) {
+    // Under the lock: what another instance committed since this one loaded
+    // stays, and only this store's own changes go on top.
+    PreferenceStoreFile merged;
+    const auto merge = [&](const std::string& current) -> IoResult<std::string> {
+        std::uint64_t onDisk = 0;
+        // A file gone since the load (removed by hand, say) is not an empty
+        // store: what this one holds is written whole.
+        merged.values = cleared ? Map() : values;
+        if (!current.empty()) {
+            std::string problem;
+            auto decoded = PreferenceStoreFile::Decode(current, &problem);
+            if (!decoded)
+                return IoStatus::Fail("it was damaged since it was loaded (" + problem + ")");
+            onDisk = decoded->generation;
+            merged.values = cleared ? Map() : std::move(decoded->values);
+        }
+        for (const auto& [key, value] : changed) merged.values.insert_or_assign(key, value);
+        merged.generation = std::max(onDisk, generation) + 1;
+        return merged.Encode();
+    };
+    if (auto written = SecureTextFile(*file, *fs).Update(merge); !written) {
         Log::Error("Could not save preference store " + file->string() + ": " + written.Message());
         return;
     }
-    ++generation;
+    values = std::move(merged.values);
+    generation = merged.generation;
+    changed.clear();
+    cleared = false;
 }
 
 std::optional<std::filesystem::path> PreferenceStore::DataFolder(

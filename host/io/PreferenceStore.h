@@ -16,9 +16,12 @@ class FileSystem;
 
 // The engine's key-value store of strings. Every change is written through to
 // its file at once with the crash-safe text write, so values survive a
-// restart, a crash or a power loss without any explicit save. A damaged file
-// is never written over: the newest intact copy is used, with a warning, and
-// the damaged file is set aside. Main thread only.
+// restart, a crash or a power loss without any explicit save. A save merges
+// the keys this store changed into what is on disk, under the file's lock, so
+// two instances on one data folder never drop each other's values (DeleteAll
+// clears what is on disk). A damaged file, or anything but a regular file at
+// the store's path, is never written over: the newest intact copy is used,
+// with a warning, and the damaged one is set aside. Main thread only.
 class PreferenceStore {
 public:
     using Map = std::map<std::string, std::string, std::less<>>;
@@ -63,14 +66,20 @@ private:
     void Recover(const std::string& reason);
     bool SetAside(const std::filesystem::path& damaged);
     void Save();
+    std::optional<std::string> FolderProblem() const;
 
     std::optional<std::filesystem::path> file;
     FileSystem* fs = nullptr;
     Map values;
     std::uint64_t generation = 0;
-    // False when a damaged file could not be moved out of the way: writing
-    // would destroy it, so changes then live in memory only.
-    bool writable = true;
+    // What this store changed since its last save; the next save applies
+    // them to what is on disk (after a clear when `cleared`).
+    Map changed;
+    bool cleared = false;
+    // Set when saving would destroy something (a damaged file that could
+    // not be moved out of the way, a file that cannot be read) or can never
+    // work: changes then live in memory only, and this says why.
+    std::optional<std::string> notWritable;
 };
 
 }  // namespace host

@@ -14,6 +14,10 @@ namespace {
 constexpr std::string_view STAGING_SUFFIX = ".new";
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 constexpr int STAGING_ATTEMPTS = 3;
+// The lock's line naming the P.bac that stood when it was taken.
+constexpr std::string_view BACKUP_FIELD = "backup ";
+constexpr std::string_view NO_BACKUP = "none";
+constexpr std::size_t MAX_LOCK_BYTES = 4096;
 
 std::string ReadFirstLine(const char* path) {
     std::ifstream in(path);
@@ -80,6 +84,43 @@ IoStatus Fail(std::string message, int code = 0) {
     return IoStatus::Fail(std::move(message), code);
 }
 
+IoStatus TooLarge(const std::filesystem::path& path, std::size_t size) {
+    return Fail("Cannot write " + path.string() + ": " + std::to_string(size) +
+                    " bytes is more than the " + std::to_string(SecureTextFile::MAX_BYTES) +
+                    " that can be read back",
+                EFBIG);
+}
+
+const char* KindName(FileKind kind) {
+    switch (kind) {
+        case FileKind::Regular:
+            return "a regular file";
+        case FileKind::Folder:
+            return "a folder";
+        case FileKind::Link:
+            return "a symbolic link";
+        case FileKind::Other:
+            break;
+    }
+    return "a FIFO, socket or device";
+}
+
+// ENOENT when nothing is there; EINVAL when something other than a regular
+// file is, a link included.
+IoStatus RequireRegular(FileSystem& fs, const std::filesystem::path& path) {
+    auto kind = fs.KindOf(path);
+    if (!kind) return kind.Status();
+    if (*kind == FileKind::Regular) return {};
+    return Fail(
+        path.string() + " is not a regular file (it is " + std::string(KindName(*kind)) + ")",
+        EINVAL);
+}
+
+IoResult<std::string> ReadRegular(FileSystem& fs, const std::filesystem::path& path) {
+    if (auto regular = RequireRegular(fs, path); !regular) return regular;
+    return fs.ReadFile(path, SecureTextFile::MAX_BYTES);
+}
+
 }  // namespace
 
 SecureFileNames SecureFileNames::For(const std::filesystem::path& path) {
@@ -94,25 +135,37 @@ SecureTextFile::SecureTextFile(std::filesystem::path path, FileSystem& fs,
 IoStatus SecureTextFile::Write(std::string_view text) {
     // What the reader would refuse is never written: it would stand in the
     // way of every later read and of breaking a stale lock.
-    if (text.size() > MAX_BYTES)
-        return IoStatus::Fail("Cannot write " + names.main.string() + ": " +
-                                  std::to_string(text.size()) + " bytes is more than the " +
-                                  std::to_string(MAX_BYTES) + " that can be read back",
-                              EFBIG);
-    if (auto staged = WriteStaged(names.backup, text); !staged) return staged;
-
+    if (text.size() > MAX_BYTES) return TooLarge(names.main, text.size());
     auto lock = AcquireLock();
     if (!lock) return lock.Status();
+    return Commit(text, *lock);
+}
 
-    RemoveAbandonedStaging();
-    if (auto replaced = ReplaceMain(text); !replaced) {
-        // P still holds a whole text (the old one, or the new one if only the
-        // final flush failed); without the lock readers go back to it.
-        fs.Remove(names.temporary);
+IoStatus SecureTextFile::Update(const Change& change) {
+    auto lock = AcquireLock();
+    if (!lock) return lock.Status();
+    auto current = ReadMain();
+    auto changed = current ? change(*current) : IoResult<std::string>(current.Status());
+    if (changed && changed->size() > MAX_BYTES) changed = TooLarge(names.main, changed->size());
+    if (!changed) {
         ReleaseLock(*lock);
-        return replaced;
+        return changed.Status();
     }
-    if (auto released = ReleaseLock(*lock); !released) return released;
+    return Commit(*changed, *lock);
+}
+
+IoStatus SecureTextFile::Commit(std::string_view text, FileHandle& lock) {
+    RemoveAbandonedStaging();
+    IoStatus status = WriteStaged(names.backup, text);
+    // P still holds a whole text (the old one, or the new one if only the
+    // final flush failed); without the lock readers go back to it.
+    if (status) status = ReplaceMain(text);
+    if (!status) {
+        fs.Remove(names.temporary);
+        ReleaseLock(lock);
+        return status;
+    }
+    if (auto released = ReleaseLock(lock); !released) return released;
 
     // A stray P.ebac is harmless: readers never look at it.
     fs.Remove(names.earlier);
@@ -120,15 +173,57 @@ IoStatus SecureTextFile::Write(std::string_view text) {
 }
 
 IoResult<std::string> SecureTextFile::Read() {
-    if (fs.Exists(names.lock) && fs.Exists(names.backup)) {
-        auto backup = fs.ReadFile(names.backup, MAX_BYTES);
-        if (backup) return StripByteOrderMark(std::move(*backup));
-        if (backup.Code() != ENOENT) return backup.Status();
+    if (fs.Exists(names.lock)) {
+        auto kind = fs.KindOf(names.lock);
+        // Only a regular file is a writer's lock; anything else is ignored
+        // here and removed by the next writer.
+        if (kind && *kind == FileKind::Regular) {
+            auto record = fs.ReadFile(names.lock, MAX_LOCK_BYTES);
+            if (!record && record.Code() != ENOENT) return record.Status();
+            auto published = record ? PublishedUnderLock(*record) : IoResult<bool>(false);
+            if (!published) return published.Status();
+            if (*published) {
+                auto backup = ReadRegular(fs, names.backup);
+                if (backup) return StripByteOrderMark(std::move(*backup));
+                if (backup.Code() != ENOENT) return backup.Status();
+            }
+        }
     }
-    auto main = fs.ReadFile(names.main, MAX_BYTES);
+    auto main = ReadMain();
     if (main) return StripByteOrderMark(std::move(*main));
-    if (main.Code() == ENOENT) return std::string();
     return main.Status();
+}
+
+IoResult<std::string> SecureTextFile::ReadMain() {
+    auto main = ReadRegular(fs, names.main);
+    if (main || main.Code() != ENOENT) return main;
+    return std::string();
+}
+
+// Whether P.bac holds the text of the lock recorded in `lockRecord`: its
+// holder published it, so readers get it and a breaker rolls it forward.
+IoResult<bool> SecureTextFile::PublishedUnderLock(const std::string& lockRecord) {
+    const auto at = lockRecord.find(BACKUP_FIELD);
+    // A lock without the field is an older writer's, which published before
+    // it locked. (A writer here flushes its record before the lock gets its
+    // name, so no power loss leaves one of its locks without it.)
+    if (at == std::string::npos) return true;
+    const auto end = lockRecord.find('\n', at);
+    const std::string recorded = lockRecord.substr(
+        at + BACKUP_FIELD.size(), end == std::string::npos ? end : end - at - BACKUP_FIELD.size());
+    auto now = BackupRecord();
+    if (!now) return now.Status();
+    return *now != NO_BACKUP && *now != recorded;
+}
+
+// The identity of P.bac as a lock records it.
+IoResult<std::string> SecureTextFile::BackupRecord() {
+    auto identity = fs.Identity(names.backup);
+    if (!identity) {
+        if (identity.Code() == ENOENT) return std::string(NO_BACKUP);
+        return identity.Status();
+    }
+    return std::to_string(identity->device) + ":" + std::to_string(identity->inode);
 }
 
 std::filesystem::path SecureTextFile::StagingName(const std::filesystem::path& target) const {
@@ -205,9 +300,16 @@ IoResult<bool> SecureTextFile::TryCreateLock(FileHandle& lockHandle) {
     // The advisory lock is taken before the file gets its public name, so a
     // lock file without a held advisory lock can only mean a dead holder.
     auto locked = file.TryLock();
+    // Which P.bac stands now: one that differs while the lock stands was
+    // published by its holder. Flushed before the lock gets its name, so no
+    // power loss leaves a lock without it.
+    auto backup = BackupRecord();
     IoStatus status = !locked    ? locked.Status()
                       : !*locked ? Fail("Staging file taken", EAGAIN)
-                                 : file.Write(LockRecord());
+                      : !backup
+                          ? backup.Status()
+                          : file.Write(LockRecord() + std::string(BACKUP_FIELD) + *backup + "\n");
+    if (status && options.flush) status = file.Sync();
     if (status) status = fs.Link(staging, names.lock);
     fs.Remove(staging);
     if (status) {
@@ -222,6 +324,21 @@ IoResult<bool> SecureTextFile::TryCreateLock(FileHandle& lockHandle) {
 }
 
 IoResult<bool> SecureTextFile::BreakIfStale() {
+    auto kind = fs.KindOf(names.lock);
+    if (!kind) {
+        if (kind.Code() == ENOENT) return true;
+        return kind.Status();
+    }
+    if (*kind != FileKind::Regular) {
+        // No writer makes anything but a regular lock file: this one is a
+        // stray, and is never opened. A folder cannot be removed this way,
+        // and then writing is refused.
+        if (auto removed = fs.Remove(names.lock); !removed && removed.Code() != ENOENT)
+            return Fail(names.lock.string() + " is " + KindName(*kind) +
+                            ", not a lock, and cannot be removed: " + removed.Message(),
+                        removed.Code());
+        return true;
+    }
     auto opened = FileHandle::Open(fs, names.lock, OpenMode::Read);
     if (!opened) {
         if (opened.Code() == ENOENT) return true;
@@ -244,12 +361,18 @@ IoResult<bool> SecureTextFile::BreakIfStale() {
     }
     if (!(*heldFile == *namedFile)) return true;
 
-    // Roll forward: while the lock stood, readers got P.bac, so P.bac must
-    // become P before the lock goes, or readers would step back in time.
-    auto backup = fs.ReadFile(names.backup, MAX_BYTES);
+    // Roll forward: while the lock stood, readers got a P.bac published
+    // under it, so that must become P before the lock goes, or readers would
+    // step back in time.
+    auto record = fs.ReadFile(names.lock, MAX_LOCK_BYTES);
+    if (!record) return record.Status();
+    auto published = PublishedUnderLock(*record);
+    if (!published) return published.Status();
+    auto backup = *published ? ReadRegular(fs, names.backup)
+                             : IoResult<std::string>(IoStatus::Fail("", ENOENT));
     if (!backup && backup.Code() != ENOENT) return backup.Status();
     if (backup) {
-        auto main = fs.ReadFile(names.main, MAX_BYTES);
+        auto main = ReadRegular(fs, names.main);
         if (!main || *main != *backup) {
             if (auto rolled = ReplaceMain(*backup); !rolled) {
                 fs.Remove(names.temporary);
@@ -265,9 +388,15 @@ IoResult<bool> SecureTextFile::BreakIfStale() {
 }
 
 IoStatus SecureTextFile::ReplaceMain(std::string_view text) {
-    const bool mainExists = fs.Exists(names.main);
+    const IoStatus regular = RequireRegular(fs, names.main);
+    if (!regular && regular.Code() != ENOENT) return regular;
+    const bool mainExists = bool(regular);
+    // Whatever is at P.tmp is a stopped write's or a stray (a link, say):
+    // it goes, and the text goes into a file made here and now.
+    if (auto removed = fs.Remove(names.temporary); !removed && removed.Code() != ENOENT)
+        return removed;
     {
-        auto opened = FileHandle::Open(fs, names.temporary, OpenMode::CreateTruncate);
+        auto opened = FileHandle::Open(fs, names.temporary, OpenMode::CreateExclusive);
         if (!opened) return opened.Status();
         IoStatus status = opened->Write(text);
         if (status && options.flush) status = opened->Sync();
@@ -290,7 +419,7 @@ IoStatus SecureTextFile::KeepEarlierText() {
     if (linked) return {};
     auto earlierText = fs.ReadFile(names.main, MAX_BYTES);
     if (!earlierText) return earlierText.Status();
-    auto opened = FileHandle::Open(fs, names.earlier, OpenMode::CreateTruncate);
+    auto opened = FileHandle::Open(fs, names.earlier, OpenMode::CreateExclusive);
     if (!opened) return opened.Status();
     if (auto written = opened->Write(*earlierText); !written) return written;
     return opened->Close();

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,25 +35,38 @@ struct SecureFileNames {
 // power loss: a reader always gets the whole old or the whole new text, and
 // once Write() returns the new text is on the device.
 //
-// Write: (1) the text goes to P.bac through a flushed private staging file
-// and a rename; (2) the writer takes P.lock by linking a staging file that
-// already holds its advisory lock and its process id into place (an exclusive
-// create, so two writers can never both hold it); (3) the text goes to P.tmp,
-// is flushed, the old P gets a second name P.ebac, and P.tmp is renamed over
-// P, so P never disappears; (4) the lock is removed, then P.ebac.
-// Read: P.bac while P.lock and P.bac exist, else P, else the empty string.
+// Write: (1) the writer takes P.lock by linking a flushed staging file that
+// already holds its advisory lock, its process id and the identity of the
+// P.bac standing then into place (an exclusive create, so two writers can
+// never both hold it); (2) the text goes to P.bac through a flushed private
+// staging file and a rename, which publishes it to readers; (3) the text
+// goes to P.tmp (created afresh), is flushed, the old P gets a second name
+// P.ebac, and P.tmp is renamed over P, so P never disappears; (4) the lock is
+// removed, then P.ebac. A writer that never gets the lock publishes nothing.
+// Read: while P.lock stands, P.bac if it is not the one the lock recorded
+// (so it was published under this lock), else P, else the empty string.
 //
 // A lock whose advisory lock is free has lost its holder (the kernel drops
 // advisory locks when a process ends however it ends; a live holder keeps
 // its lock until it has removed the lock file). Such a lock is broken by the
-// one writer that takes its advisory lock: it first rolls forward (P.bac, the
-// text readers were getting, becomes P), then removes the lock.
+// one writer that takes its advisory lock: it first rolls forward (a P.bac
+// published under that lock, the text readers were getting, becomes P), then
+// removes the lock.
+//
+// Companions are only ever made by exclusive creation or rename, so a link
+// planted at one of their names is replaced, never written through; anything
+// but a regular file at P is refused (EINVAL), never read or replaced.
 class SecureTextFile {
 public:
     explicit SecureTextFile(std::filesystem::path path, FileSystem& fs = FileSystem::Real(),
                             SecureWriteOptions options = {});
 
     IoStatus Write(std::string_view text);
+    // Reads the current text and writes what `change` makes of it, both under
+    // the lock, so no other writer's text can come in between. When `change`
+    // fails, nothing is written and its error is returned.
+    using Change = std::function<IoResult<std::string>(const std::string& current)>;
+    IoStatus Update(const Change& change);
     // The current text; a leading byte-order mark is dropped.
     IoResult<std::string> Read();
 
@@ -64,6 +78,10 @@ public:
 private:
     class LockHold;
 
+    IoStatus Commit(std::string_view text, FileHandle& lock);
+    IoResult<std::string> ReadMain();
+    IoResult<bool> PublishedUnderLock(const std::string& lockRecord);
+    IoResult<std::string> BackupRecord();
     IoStatus WriteStaged(const std::filesystem::path& target, std::string_view text);
     IoStatus WriteStagedOnce(const std::filesystem::path& target, std::string_view text);
     IoResult<FileHandle> AcquireLock();

@@ -183,4 +183,10 @@ std::string Object::ToString() const {
     return name + " (Object)";
 }
 
+std::string Object::Path() const {
+    std::string path = name;
+    for (const Object* o = Parent(); o != nullptr; o = o->Parent()) path = o->name + "/" + path;
+    return path;
+}
+
 }  // namespace host

@@ -103,6 +103,9 @@ public:
 
     // "Name (Object)".
     std::string ToString() const;
+    // The names from its root down to it, "Canvas/LoginPanel/Button", the
+    // form Scene::FindObject takes.
+    std::string Path() const;
 
 private:
     friend class Scene;

@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "host/core/Log.h"
+#include "host/scene/Guarded.h"
 
 namespace host {
 
@@ -62,7 +63,7 @@ Scene::~Scene() {
         if (o.activeInHierarchy) o.PropagateActive(false);
     }
     CallOnDestroy(*root, [](Component& c) {
-        if (c.awake && !c.IsRevoked()) c.OnDestroy();
+        if (c.awake && !c.IsRevoked()) CallGuarded(c, "OnDestroy", [&] { c.OnDestroy(); });
     });
     root->RevokeTree();
     timedContinuations.clear();
@@ -187,18 +188,18 @@ void Scene::SetScreenSize(Vector2 pixels) {
 void Scene::WakeAndEnable(Component& component) {
     if (!component.awake) {
         component.awake = true;
-        component.Awake();
+        CallGuarded(component, "Awake", [&] { component.Awake(); });
     }
     if (component.enabled && !component.enableNotified && component.object->activeInHierarchy) {
         component.enableNotified = true;
-        component.OnEnable();
+        CallGuarded(component, "OnEnable", [&] { component.OnEnable(); });
     }
 }
 
 void Scene::Disable(Component& component) {
     if (!component.enableNotified) return;
     component.enableNotified = false;
-    component.OnDisable();
+    CallGuarded(component, "OnDisable", [&] { component.OnDisable(); });
 }
 
 // Frames.
@@ -233,7 +234,7 @@ void Scene::RunFrame(double deltaSeconds) {
 
     phase = FramePhase::Input;
     input.BeginFrame();
-    OnInput.Raise();
+    CallGuarded("A frame hook", "the input step", [&] { OnInput.Raise(); });
 
     // Nothing is freed before the destroy step, so the collected pointers
     // stay valid; each step re-checks that its component is still on.
@@ -242,29 +243,30 @@ void Scene::RunFrame(double deltaSeconds) {
     for (Component* c : frameComponents)
         if (!c->started && c->IsActiveAndEnabled()) {
             c->started = true;
-            c->Start();
+            CallGuarded(*c, "Start", [&] { c->Start(); });
         }
 
     phase = FramePhase::Update;
     for (Component* c : frameComponents)
-        if (c->started && c->IsActiveAndEnabled()) c->Update();
+        if (c->started && c->IsActiveAndEnabled()) CallGuarded(*c, "Update", [&] { c->Update(); });
 
     phase = FramePhase::TimedContinuations;
     RunTimedContinuations();
 
     phase = FramePhase::Tweens;
-    OnTweens.Raise();
+    CallGuarded("A frame hook", "the tween step", [&] { OnTweens.Raise(); });
 
     phase = FramePhase::LateUpdate;
     CollectForFrame(frameComponents);
     for (Component* c : frameComponents)
-        if (c->started && c->IsActiveAndEnabled()) c->LateUpdate();
+        if (c->started && c->IsActiveAndEnabled())
+            CallGuarded(*c, "LateUpdate", [&] { c->LateUpdate(); });
 
     phase = FramePhase::Layout;
-    OnLayout.Raise();
+    CallGuarded("A frame hook", "the layout step", [&] { OnLayout.Raise(); });
 
     phase = FramePhase::Render;
-    OnRender.Raise();
+    CallGuarded("A frame hook", "the render step", [&] { OnRender.Raise(); });
     renderedChangeCount = changeCount;
 
     phase = FramePhase::EndOfFrame;
@@ -294,7 +296,8 @@ void Scene::Quit() {
         return false;
     });
     for (Component* c : all)
-        if (c->awake && !c->IsRevoked()) c->OnApplicationQuit();
+        if (c->awake && !c->IsRevoked())
+            CallGuarded(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
 }
 
 // Continuations.
@@ -335,7 +338,7 @@ void RunOnce(ContinuationState& state) {
     std::function<void()> action = std::move(state.action);
     state.action = nullptr;
     state.finished = true;
-    if (action) action();
+    if (action) CallGuarded(*state.owner, "a continuation", action);
 }
 }  // namespace
 
@@ -408,7 +411,7 @@ void Scene::ProcessDestroyQueue() {
 void Scene::DestroyNow(Object& object) {
     if (object.activeInHierarchy) object.PropagateActive(false);
     CallOnDestroy(object, [](Component& c) {
-        if (c.awake && !c.IsRevoked()) c.OnDestroy();
+        if (c.awake && !c.IsRevoked()) CallGuarded(c, "OnDestroy", [&] { c.OnDestroy(); });
     });
     object.RevokeTree();
     Object* parent = object.parent;
@@ -425,7 +428,7 @@ void Scene::DestroyNow(Object& object) {
 void Scene::DestroyComponentNow(Component& component) {
     Object& owner = *component.object;
     Disable(component);
-    if (component.awake) component.OnDestroy();
+    if (component.awake) CallGuarded(component, "OnDestroy", [&] { component.OnDestroy(); });
     component.Release();
     auto& list = owner.components;
     auto it = std::find_if(list.begin(), list.end(),

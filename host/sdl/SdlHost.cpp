@@ -65,6 +65,20 @@ bool SdlHost::Open() {
                                              SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (sdlRenderer == nullptr && !options.software)
             sdlRenderer = SDL_CreateRenderer(window, -1, 0);
+        // Without a GPU, OpenGL is Mesa's software rasteriser, five times
+        // slower a frame than SDL's own software renderer.
+        if (sdlRenderer != nullptr) {
+            glRenderer = OpenGlRendererName();
+            if (IsSoftwareRasterizer(glRenderer)) {
+                Log::Info("OpenGL draws on " + glRenderer +
+                          ", without a GPU: using SDL's software renderer instead");
+                SDL_DestroyRenderer(sdlRenderer);
+                sdlRenderer = nullptr;
+                // SDL would otherwise show the software renderer's frames
+                // through a texture on that same OpenGL.
+                SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            }
+        }
         if (sdlRenderer == nullptr)
             sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         if (sdlRenderer == nullptr) {
@@ -73,13 +87,13 @@ bool SdlHost::Open() {
         }
     }
     SDL_RendererInfo info{};
+    bool vsync = false;
     if (SDL_GetRendererInfo(sdlRenderer, &info) == 0) {
         software = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || options.headless;
-        vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        // SDL's software renderer reports vertical sync, but never waits.
+        vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !software;
     }
-#ifdef __EMSCRIPTEN__
-    vsync = true;  // the browser's animation frames pace the loop
-#endif
+    pacer = FramePacer(DisplayRate(), vsync);
     // Drivers whose event queue SDL can sleep on; the rest are polled.
     const std::string driver = VideoDriver();
     blockingWait =
@@ -133,7 +147,7 @@ void SdlHost::Detach() {
     scene->OnRender.Remove(renderToken);
     if (gui.GetRenderer() == renderer) gui.SetRenderer(nullptr);
     if (&gui.Metrics() == metrics.get()) gui.SetFontMetrics(nullptr);
-    // SDL_image goes with this host.
+    // The decoder goes with this host.
     gui.SetPictureDecoder(nullptr);
     scene = nullptr;
     mapper.reset();
@@ -213,6 +227,8 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             if (scene != nullptr) {
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ApplyScreen();
+                if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+                    pacer.SetDisplayRate(DisplayRate());
                 // Whatever uncovers the window needs it drawn again.
                 scene->MarkChanged();
             }
@@ -250,10 +266,31 @@ void SdlHost::Present() {
     if (window != nullptr) SDL_RenderPresent(sdlRenderer);
 }
 
-void SdlHost::Pace(std::chrono::steady_clock::time_point frameStart) {
-    const auto due = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                      std::chrono::duration<double>(FRAME_SECONDS));
-    std::this_thread::sleep_until(due);
+double SdlHost::DisplayRate() const {
+    if (window == nullptr) return 0;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    SDL_DisplayMode mode{};
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
+std::string SdlHost::OpenGlRendererName() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(sdlRenderer, &info) != 0 || info.name == nullptr) return {};
+    const std::string name = info.name;
+    if (name.rfind("opengl", 0) != 0 || SDL_GL_GetCurrentContext() == nullptr) return {};
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned GL_RENDERER_NAME = 0x1F01;  // GL_RENDERER
+    const unsigned char* text = getString != nullptr ? getString(GL_RENDERER_NAME) : nullptr;
+    return text != nullptr ? reinterpret_cast<const char*>(text) : std::string();
+}
+
+bool IsSoftwareRasterizer(std::string_view glRenderer) {
+    for (const std::string_view software :
+         {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SwiftShader", "lavapipe"})
+        if (glRenderer.find(software) != std::string_view::npos) return true;
+    return false;
 }
 
 bool SdlHost::WaitForEvent(SDL_Event& event, std::optional<double> seconds) {
@@ -294,12 +331,20 @@ bool SdlHost::Step(std::optional<double> maxWait) {
     if (scene == nullptr) return true;
     if (!busy && !timerDue && !scene->NeedsAnotherFrame() && !mapper->AnyKeyHeld()) return true;
 
-    const auto now = std::chrono::steady_clock::now();
+    const auto start = std::chrono::steady_clock::now();
     const double delta = clock.NextDelta();
     RunFrame(framesDrawn == 0 ? Scene::FIXED_STEP : delta);
     lastFrameIdle = !scene->NeedsAnotherFrame() && !mapper->AnyKeyHeld();
     clock.SetIdle(lastFrameIdle);
-    if (!vsync && !lastFrameIdle) Pace(now);
+#ifdef __EMSCRIPTEN__
+    // The browser's animation frames pace the loop; waiting here would block the page.
+    return true;
+#endif
+    if (lastFrameIdle) {
+        pacer.Idle();
+    } else if (const auto due = pacer.NextFrameAt(start, std::chrono::steady_clock::now())) {
+        std::this_thread::sleep_until(*due);
+    }
     return true;
 }
 

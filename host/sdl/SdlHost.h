@@ -5,12 +5,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "host/core/Color.h"
 #include "host/core/Event.h"
 #include "host/gui/Texture.h"
 #include "host/scene/FrameClock.h"
 #include "host/sdl/FontLibrary.h"
+#include "host/sdl/FramePacer.h"
 #include "host/sdl/InputMapper.h"
 #include "host/sdl/ScreenMetrics.h"
 #include "host/sdl/SdlRenderer.h"
@@ -46,6 +48,9 @@ struct HostOptions {
     Color clearColor = Color::Black();
 };
 
+// Whether an OpenGL renderer name (GL_RENDERER) is a software rasteriser.
+bool IsSoftwareRasterizer(std::string_view glRenderer);
+
 // The platform under a scene (keep the scene alive longer than its host, or
 // Detach first): a resizable window (or an off-screen surface
 // when headless), its renderer, fonts, input and the frame loop.
@@ -56,11 +61,11 @@ struct HostOptions {
 // frames run, app time follows the wall clock in steps of at most
 // RealClock::MAX_STEP; across an idle wait it jumps the whole wait at once,
 // since nothing moved meanwhile, so timed continuations still come due on
-// time.
+// time. Animated frames come at most once a display period (FramePacer),
+// whatever the renderer's vertical sync does; without a GPU the window draws
+// with SDL's software renderer rather than a software OpenGL.
 class SdlHost {
 public:
-    // Frames are paced to this rate when the renderer has no vertical sync.
-    static constexpr double FRAME_SECONDS = 1.0 / 60.0;
     // How often events are polled while idle with a video driver SDL cannot
     // sleep on (dummy, Android's).
     static constexpr int POLL_MS = 8;
@@ -113,6 +118,10 @@ public:
     std::string RendererName() const;
     std::string VideoDriver() const;
     std::size_t FramesDrawn() const { return framesDrawn; }
+    // What OpenGL drew on when an OpenGL renderer was made (kept or, for a
+    // software rasteriser, given up); empty otherwise.
+    const std::string& OpenGlRenderer() const { return glRenderer; }
+    const FramePacer& Pacer() const { return pacer; }
 
     InputMapper* Input() { return mapper.get(); }
     SdlRenderer& Renderer() { return *renderer; }
@@ -127,7 +136,10 @@ private:
     // Hands what the input method is composing to the focused field.
     void ShowComposition();
     void Present();
-    void Pace(std::chrono::steady_clock::time_point frameStart);
+    // The window's display's refresh rate; 0 when unknown.
+    double DisplayRate() const;
+    // What OpenGL draws on (GL_RENDERER) when the renderer is an OpenGL one.
+    std::string OpenGlRendererName() const;
     // Waits for one event (none: for ever); false when the time ran out.
     bool WaitForEvent(SDL_Event& event, std::optional<double> seconds);
 
@@ -137,7 +149,8 @@ private:
     SDL_Surface* surface = nullptr;  // headless target
     SDL_Renderer* sdlRenderer = nullptr;
     bool software = false;
-    bool vsync = false;
+    std::string glRenderer;
+    FramePacer pacer{0, false};
     bool blockingWait = false;
     std::shared_ptr<FontLibrary> fonts;
     std::shared_ptr<const TtfFontMetrics> metrics;

@@ -1,7 +1,6 @@
 #include "host/sdl/SdlSession.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <cstdlib>
@@ -10,10 +9,6 @@
 #include "host/core/Log.h"
 
 namespace host::sdl {
-
-namespace {
-int liveSessions = 0;
-}
 
 SdlSession::SdlSession(bool headless) {
     if (headless && std::getenv("SDL_VIDEODRIVER") == nullptr)
@@ -34,14 +29,11 @@ SdlSession::SdlSession(bool headless) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return;
     }
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    ++liveSessions;
     ok = true;
 }
 
 SdlSession::~SdlSession() {
     if (!ok) return;
-    if (--liveSessions == 0) IMG_Quit();
     TTF_Quit();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }

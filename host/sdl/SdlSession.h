@@ -2,8 +2,8 @@
 
 namespace host::sdl {
 
-// SDL's video and event subsystems, SDL_ttf and SDL_image, initialised for as
-// long as a session lives (sessions nest; the last one out shuts them down).
+// SDL's video and event subsystems and SDL_ttf, initialised for as long as a
+// session lives (sessions nest; the last one out shuts them down).
 // Headless sessions ask for the dummy video driver unless SDL_VIDEODRIVER
 // already names one, so no display is ever needed.
 class SdlSession {

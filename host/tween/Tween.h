@@ -23,6 +23,9 @@ struct TweenTarget {
     const void* identity;
     std::shared_ptr<const LifeToken> life;
     Scene* scene;
+    // The target itself, one of the two, for the log when its tween throws.
+    const Component* component = nullptr;
+    const Object* object = nullptr;
 };
 
 // The state of one running tween; owned by the TweenManager.
@@ -35,6 +38,11 @@ struct TweenNode {
     std::function<void(float)> apply;  // writes the value at an eased progress
     std::function<void()> onComplete;
     std::shared_ptr<const LifeToken> completionGuard;
+    // Whom a throw of `apply` or `onComplete` is logged against (valid while
+    // `life`, or for the completion `completionGuard`, is alive).
+    const Component* component = nullptr;
+    const Object* object = nullptr;
+    const Component* guardComponent = nullptr;
     bool finished = false;
 
     bool TargetAlive() const { return life && life->alive; }

@@ -2,18 +2,47 @@
 
 #include <algorithm>
 
+#include "host/scene/Guarded.h"
+
 namespace host {
 
 namespace {
 // Frame times are sums of 1/60: a 0.2 s tween must end in its 12th frame.
 constexpr double TIME_EPSILON = 1e-6;
+
+// Whom a throw from a tween's own code is logged against: a guarded
+// completion's guard, else the target. Checked after the throw, since the
+// code may have destroyed either.
+std::string WhoseTween(const TweenNode& node, bool completion) {
+    if (completion && node.guardComponent != nullptr && node.completionGuard &&
+        node.completionGuard->alive)
+        return DescribeForLog(*node.guardComponent);
+    if (node.TargetAlive()) {
+        if (node.component != nullptr) return DescribeForLog(*node.component);
+        if (node.object != nullptr) return node.object->Path();
+    }
+    return "A tween whose target is gone";
+}
+
+// Runs a tween's setter or completion for the engine (see Guarded.h).
+template <class Call>
+void CallForTween(const TweenNode& node, bool completion, Call&& call) {
+    try {
+        std::forward<Call>(call)();
+    } catch (...) {
+        LogCaughtThrow(WhoseTween(node, completion), completion ? "a tween completion" : "a tween");
+    }
+}
 }  // namespace
 
 TweenTarget::TweenTarget(const Component& component)
-    : identity(&component), life(component.Token()), scene(&component.GetScene()) {}
+    : identity(&component),
+      life(component.Token()),
+      scene(&component.GetScene()),
+      component(&component) {}
 
 TweenTarget::TweenTarget(const Object& object)
-    : identity(&object), life(object.Token()), scene(&object.GetScene()) {}
+    : identity(&object), life(object.Token()), scene(&object.GetScene()), object(&object) {}
 
 TweenManager::TweenManager(Scene& scene) : scene(scene) {
     scene.OnTweens.Add(this, &TweenManager::Step);
@@ -24,6 +53,8 @@ Tween TweenManager::Start(const TweenTarget& target, float duration,
     auto node = std::make_shared<TweenNode>();
     node->identity = target.identity;
     node->life = target.life;
+    node->component = target.component;
+    node->object = target.object;
     node->startTime = scene.Time();
     node->duration = std::max(0.0f, duration);
     node->apply = std::move(apply);
@@ -36,10 +67,11 @@ void TweenManager::Finish(TweenNode& node) {
     if (node.finished) return;
     node.finished = true;
     if (!node.TargetAlive()) return;
-    if (node.apply) node.apply(Evaluate(node.ease, 1));
+    if (node.apply) CallForTween(node, false, [&] { node.apply(Evaluate(node.ease, 1)); });
     std::function<void()> action = std::move(node.onComplete);
     node.onComplete = nullptr;
-    if (action && (!node.completionGuard || node.completionGuard->alive)) action();
+    if (action && (!node.completionGuard || node.completionGuard->alive))
+        CallForTween(node, true, action);
 }
 
 void TweenManager::Step() {
@@ -59,7 +91,8 @@ void TweenManager::Step() {
             Finish(*node);
         } else {
             const float t = float(elapsed / node->duration);
-            if (node->apply) node->apply(Evaluate(node->ease, t));
+            if (node->apply)
+                CallForTween(*node, false, [&] { node->apply(Evaluate(node->ease, t)); });
         }
     }
     stepping = false;
@@ -106,6 +139,7 @@ Tween& Tween::OnComplete(std::function<void()> action) {
     if (auto n = node.lock(); n && !n->finished) {
         n->onComplete = std::move(action);
         n->completionGuard.reset();
+        n->guardComponent = nullptr;
     }
     return *this;
 }
@@ -114,6 +148,7 @@ Tween& Tween::OnComplete(const Component& guard, std::function<void()> action) {
     if (auto n = node.lock(); n && !n->finished) {
         n->onComplete = std::move(action);
         n->completionGuard = guard.Token();
+        n->guardComponent = &guard;
     }
     return *this;
 }

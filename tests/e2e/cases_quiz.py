@@ -3,6 +3,8 @@ and the results overview."""
 
 import json
 import os
+import struct
+import zlib
 
 from quizapp import App, Edition, button, check, near, read_png
 
@@ -300,5 +302,32 @@ def case_picture_and_article_questions_in_a_short_chapter():
         check(app.finish() == 0, "quits cleanly")
         check(leaf_pixels(read_png(os.path.join(shots, "picture.png"))) > 2000,
               "the picture is drawn")
+    finally:
+        edition.remove()
+
+
+def case_a_huge_picture_is_refused_and_the_quiz_goes_on():
+    """A picture whose header claims 27000 x 27000 pixels (a few bytes on
+    disk) is refused with a warning naming it, before any decoding; the
+    question shows without it and the quiz runs to its result."""
+    edition = Edition()
+    try:
+        header = b"IHDR" + struct.pack(">II", 27000, 27000) + bytes([8, 6, 0, 0, 0])
+        picture = os.path.join(edition.root, "Pictures", "blad.png")
+        with open(picture, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n" + struct.pack(">I", 13) + header +
+                    struct.pack(">I", zlib.crc32(header)))
+        app = start_quiz(edition, "Natuur", "Planten", "Anna")
+        for i in range(3):
+            dump = app.dump()
+            check(position(dump) == "vraag %d van 3" % (i + 1), "question %d of 3" % (i + 1))
+            if "tekening" in edition.content.question_on_screen(dump):
+                app.send("frames 5")
+            answer(app)
+        check(app.dump()["panels"] == ["ResultPanel"], "the quiz reaches its result")
+        check(app.finish() == 0, "quits cleanly")
+        warnings = [line for line in app.stderr.splitlines() if "blad.png" in line]
+        check(any("27000 x 27000" in line for line in warnings),
+              "a warning names the picture and its size: %r" % app.stderr)
     finally:
         edition.remove()

@@ -73,25 +73,32 @@ TEST(Levenshtein, AgreesWithTheFullTableOnRandomTexts) {
     // Few distinct letters, so texts share a lot; lengths cross the word and
     // stack-buffer sizes. Stray UTF-8 bytes (a lead byte alone, a lone
     // continuation byte, a cut-off emoji) may pair up with their neighbours
-    // into other characters, which the shortcuts must not get wrong.
-    const std::string alphabet[] = {"a",          "b",    " ",    "\u00EB",  "\u0152",
-                                    "\U0001F600", "\xC3", "\xAB", "\xF0\x9F"};
-    std::mt19937 random(20240501);
-    const auto text = [&](int maxLength) {
-        std::string out;
-        const int length = int(random() % unsigned(maxLength + 1));
-        for (int i = 0; i < length; ++i) out += alphabet[random() % std::size(alphabet)];
-        return out;
+    // into other characters, which the shortcuts must not get wrong. ASCII
+    // and Latin-1 texts go their own byte-wide way, alone and mixed.
+    const std::vector<std::vector<std::string>> alphabets = {
+        {"a", "b", " ", "\u00EB", "\u0152", "\U0001F600", "\xC3", "\xAB", "\xF0\x9F"},
+        {"a", "b", " "},
+        {"a", "b", "\u00EB", "\u00E7", "\u00A0", "\u00E0"},  // A0 and E0: same last byte
+        {"a", "\u00EB", "\xC3", "\xC2"},
     };
-    for (int round = 0; round < 3000; ++round) {
-        const int maxLength = round % 3 == 0 ? 12 : round % 3 == 1 ? 70 : 140;
-        const std::string s = text(maxLength);
-        std::string t = round % 2 == 0 ? text(maxLength) : s;
-        // Half the pairs are near-copies, like typed answers.
-        if (round % 2 == 1 && !t.empty())
-            t.insert(random() % t.size(), alphabet[round % std::size(alphabet)]);
-        ASSERT_EQ(Utils::ComputeLevenshteinDistance(s, t), ReferenceDistance(s, t))
-            << "\"" << s << "\" / \"" << t << "\"";
+    std::mt19937 random(20240501);
+    for (const auto& alphabet : alphabets) {
+        const auto text = [&](int maxLength) {
+            std::string out;
+            const int length = int(random() % unsigned(maxLength + 1));
+            for (int i = 0; i < length; ++i) out += alphabet[random() % alphabet.size()];
+            return out;
+        };
+        for (int round = 0; round < 3000; ++round) {
+            const int maxLength = round % 3 == 0 ? 12 : round % 3 == 1 ? 70 : 140;
+            const std::string s = text(maxLength);
+            std::string t = round % 2 == 0 ? text(maxLength) : s;
+            // Half the pairs are near-copies, like typed answers.
+            if (round % 2 == 1 && !t.empty())
+                t.insert(random() % t.size(), alphabet[round % alphabet.size()]);
+            ASSERT_EQ(Utils::ComputeLevenshteinDistance(s, t), ReferenceDistance(s, t))
+                << "\"" << s << "\" / \"" << t << "\"";
+        }
     }
 }
 

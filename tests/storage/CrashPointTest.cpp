@@ -172,8 +172,12 @@ TEST(CrashPoints, LiveHolderIsWaitedForThenTheWriterGivesUp) {
     EXPECT_LE(disk.Now() - started, std::chrono::milliseconds(5200));
     EXPECT_EQ(disk.Get(P), "old");
     EXPECT_TRUE(disk.Get(P + ".lock").has_value());
-    // The waiting writer did rewrite P.bac, so readers see its text now.
-    EXPECT_EQ(ReadText(disk), "waiting writer");
+    // The writer that gave up published nothing: readers still get the
+    // holder's text, and nothing of the waiting writer is left.
+    EXPECT_EQ(disk.Get(P + ".bac"), "holder's text");
+    EXPECT_EQ(ReadText(disk), "holder's text");
+    for (const std::string& name : disk.Names())
+        EXPECT_TRUE(name == P || name == P + ".bac" || name == P + ".lock") << name;
 
     // Once the holder is gone the next writer breaks the lock at once.
     disk.SetProcess(2);

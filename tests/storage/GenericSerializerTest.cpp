@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <map>
 
 #include "TempFolder.h"
@@ -36,6 +39,23 @@ struct Other {
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Other, count)
 
+// A mapping that normalises what it reads: the name to lower case, the
+// weight to at most 1.
+struct Normalised {
+    static constexpr std::string_view SERIAL_TYPE = "Normalised";
+    std::string name;
+    double weight = 0;
+    bool operator==(const Normalised&) const = default;
+};
+inline void to_json(nlohmann::json& j, const Normalised& n) {
+    j = {{"name", n.name}, {"weight", n.weight}};
+}
+inline void from_json(const nlohmann::json& j, Normalised& n) {
+    n.name = j.at("name").get<std::string>();
+    for (char& c : n.name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    n.weight = std::min(1.0, j.at("weight").get<double>());
+}
+
 // A record mapped through JSONSerializable's member list.
 class Listed : public storage::JSONSerializable<Listed> {
 public:
@@ -50,6 +70,7 @@ public:
 }  // namespace records
 
 using records::Listed;
+using records::Normalised;
 using records::Other;
 using records::Sample;
 
@@ -277,6 +298,53 @@ TEST(GenericSerializer, MembersTheirFieldsCannotHoldAreCleanErrors) {
     const fs::path json = folder / "other.json";
     WriteFile(json, R"({"count": 2.5})");
     EXPECT_FALSE(GenericSerializer::ReadFromJsonFile<Other>(json));
+}
+
+// The type check reads the value back through the mapping; a mapping that
+// normalises a value still reads its own kind of member.
+TEST(GenericSerializer, MappingsThatNormaliseAValueReadBack) {
+    TempFolder folder;
+    const Normalised expected{"mixed case", 1.0};
+    for (const Format f : FORMATS) {
+        SCOPED_TRACE(Name(f));
+        const fs::path path = folder / "normalised";
+        ASSERT_TRUE(WriteAs(f, path, Normalised{"Mixed CASE", 2.5}, false));
+        const auto read = ReadAs<Normalised>(f, path);
+        ASSERT_TRUE(read) << read.Message();
+        EXPECT_EQ(*read, expected);
+    }
+    // Its members must still be of their kind.
+    const auto wrong = GenericSerializer::DeserializeObject<Normalised>(nlohmann::json::to_cbor(
+        nlohmann::json{{"type", "Normalised"}, {"value", {{"name", 3}, {"weight", 1}}}}));
+    EXPECT_FALSE(wrong);
+}
+
+// What the readers refuse as too large is never written: a write that
+// would make the file larger fails and leaves the file as it was.
+TEST(GenericSerializer, WritesTheReaderWouldRefuseFail) {
+    TempFolder folder;
+    const fs::path path = folder / "large";
+    const std::size_t limit = GenericSerializer::MAX_FILE_BYTES;
+    const Bytes small(100, 7);
+    ASSERT_TRUE(GenericSerializer::WriteToBinaryFile(path, small));
+    const std::string before = *ReadFile(path);
+
+    const Bytes tooLarge(limit, 1);  // plus its encoding's header
+    const auto written = GenericSerializer::WriteToBinaryFile(path, tooLarge);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(written.Code(), EFBIG) << written.Message();
+    EXPECT_EQ(*ReadFile(path), before);
+
+    // Appending counts what the file already holds.
+    const Bytes fitsAlone(limit - 64, 2);
+    EXPECT_FALSE(GenericSerializer::WriteToBinaryFile(path, fitsAlone, true));
+    EXPECT_EQ(*ReadFile(path), before);
+
+    // Up to the limit, what is written reads back.
+    ASSERT_TRUE(GenericSerializer::WriteToBinaryFile(path, fitsAlone));
+    const auto read = GenericSerializer::ReadFromBinaryFile<Bytes>(path);
+    ASSERT_TRUE(read) << read.Message();
+    EXPECT_EQ(read->value().size(), fitsAlone.size());
 }
 
 TEST(GenericSerializer, PictureRoundTripAndTheTenByteRule) {

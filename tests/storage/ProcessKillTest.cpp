@@ -17,9 +17,12 @@
 #include <set>
 
 #include "TempFolder.h"
+#include "host/core/Log.h"
+#include "host/io/PreferenceStore.h"
 #include "host/io/SecureTextFile.h"
 
 using host::FileSystem;
+using host::PreferenceStore;
 using host::SecureTextFile;
 using storagetest::TempFolder;
 using Clock = std::chrono::steady_clock;
@@ -322,6 +325,80 @@ TEST(ConcurrentWriters, LockIsNeverHeldTwiceAndReadersSeeOnlyWholeTexts) {
             killedHolding);
         ::munmap(shared, sizeof(Sentinel));
     }
+}
+
+// Instances of one edition on one data folder, each saving its own results
+// while the others save theirs, some killed at random moments: every result
+// a store reported saved is in the file at the end.
+TEST(KilledStores, NoInstanceLosesAnotherOnesSavedValues) {
+    TempFolder folder;
+    const fs::path file = PreferenceStore::FileFor(folder.path, "norda");
+    constexpr int INSTANCES = 4;
+    constexpr long SAVES_EACH = 25;
+    std::mt19937 random(777);
+    std::set<std::string> reported;  // keys the instances reported saved
+    int kills = 0;
+    for (int round = 0; round < 3; ++round) {
+        std::vector<std::pair<pid_t, int>> children;  // process, report pipe
+        for (int instance = 1; instance <= INSTANCES; ++instance) {
+            int reports[2];
+            ASSERT_EQ(::pipe(reports), 0);
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::close(reports[0]);
+                host::LogCapture quiet;
+                PreferenceStore store(file);
+                std::mt19937 pause(static_cast<unsigned>(instance * 10 + round));
+                const std::string prefix = "instance_" + std::to_string(instance) + "_";
+                for (long n = 1; n <= SAVES_EACH; ++n) {
+                    // Keys of its own, and one key every instance writes.
+                    const long key = round * SAVES_EACH + n;
+                    store.SetString(prefix + std::to_string(key), "done");
+                    store.SetString("PlayerName", prefix + std::to_string(n));
+                    if (!quiet.Messages(host::LogLevel::Error).empty()) ::_exit(2);
+                    if (::write(reports[1], &key, sizeof key) != sizeof key) ::_exit(3);
+                    ::usleep(std::uniform_int_distribution<unsigned>(0, 3000)(pause));
+                }
+                ::_exit(0);
+            }
+            ::close(reports[1]);
+            children.emplace_back(child, reports[0]);
+        }
+        // One instance a round dies at a random moment after some saves of
+        // its own, inside a save or between two.
+        const std::size_t victim = random() % children.size();
+        const long firstSaves = std::uniform_int_distribution<long>(1, SAVES_EACH - 2)(random);
+        for (long key = 0, got = 0;
+             got < firstSaves && ::read(children[victim].second, &key, sizeof key) == sizeof key;
+             ++got)
+            reported.insert("instance_" + std::to_string(victim + 1) + "_" + std::to_string(key));
+        ::usleep(static_cast<useconds_t>(std::uniform_int_distribution<long>(0, 3000)(random)));
+        ::kill(children[victim].first, SIGKILL);
+        ++kills;
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(children[i].first, &status, 0), children[i].first);
+            if (i != victim) {
+                ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                    << "instance " << i + 1 << " failed";
+            }
+            long key = 0;
+            while (::read(children[i].second, &key, sizeof key) == sizeof key)
+                reported.insert("instance_" + std::to_string(i + 1) + "_" + std::to_string(key));
+            ::close(children[i].second);
+        }
+        // What the reports promise is on disk, for every instance so far.
+        host::LogCapture log;
+        const PreferenceStore check(file);
+        EXPECT_TRUE(log.Records().empty());
+        for (const std::string& name : reported)
+            ASSERT_EQ(check.GetString(name), "done") << name << " lost, round " << round;
+        EXPECT_TRUE(check.GetString("PlayerName").starts_with("instance_"));
+    }
+    EXPECT_GT(reported.size(), 3u * (INSTANCES - 1) * SAVES_EACH + 3);
+    std::printf("%d instances x 3 rounds, %d killed, %zu saved values all kept\n", INSTANCES, kills,
+                reported.size());
 }
 
 }  // namespace

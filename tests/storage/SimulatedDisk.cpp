@@ -193,6 +193,12 @@ bool SimulatedDisk::Exists(const std::filesystem::path& path) {
     return names.count(path.string()) != 0;
 }
 
+host::IoResult<host::FileKind> SimulatedDisk::KindOf(const std::filesystem::path& path) {
+    if (!Enter()) return Refused();
+    if (names.count(path.string()) == 0) return Error(ENOENT, "no " + path.string());
+    return host::FileKind::Regular;
+}
+
 IoStatus SimulatedDisk::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
     if (!Enter()) return Refused();
     const auto it = names.find(from.string());

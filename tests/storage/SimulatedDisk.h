@@ -59,6 +59,7 @@ public:
     IoResult<std::string> ReadFile(const std::filesystem::path& path,
                                    std::size_t maxBytes) override;
     bool Exists(const std::filesystem::path& path) override;
+    IoResult<host::FileKind> KindOf(const std::filesystem::path& path) override;
     host::IoStatus Rename(const std::filesystem::path& from,
                           const std::filesystem::path& to) override;
     host::IoStatus Link(const std::filesystem::path& existing,

@@ -17,15 +17,19 @@ std::vector<std::string> Lines(const ContentReport& report) {
     return lines;
 }
 
+ContentReport Check(const std::filesystem::path& root) {
+    return CheckContent(host::Resources(root), FixtureRules());
+}
+
 }  // namespace
 
 TEST(ContentCheck, CleanFixtureHasNoProblems) {
-    const auto report = CheckContent(host::Resources(FixtureCopy::Source("clean")));
+    const auto report = Check(FixtureCopy::Source("clean"));
     EXPECT_EQ(Lines(report), std::vector<std::string>{});
 }
 
 TEST(ContentCheck, BrokenFixtureReportsEveryProblemAtItsPlace) {
-    const auto report = CheckContent(host::Resources(FixtureCopy::Source("broken")));
+    const auto report = Check(FixtureCopy::Source("broken"));
     const std::vector<std::string> expected = {
         "ApplicationConfig/Other.json:2:2: error: \"appName\" must be one of NORDA, TALMA_ONE, "
         "TALMA_TWO",
@@ -33,6 +37,9 @@ TEST(ContentCheck, BrokenFixtureReportsEveryProblemAtItsPlace) {
         "Database/AnswersClosed.csv:8:3: error: option of question 103, which is an open "
         "question: it is never used",
         "Database/AnswersClosed.csv:9:1: error: duplicate AnswerID 8 (first on line 8)",
+        "Database/AnswersOpen.csv:5:7: warning: accepted answer \"pad\" is within 2 edits of Dutch "
+        "words that the question does not accept: \"hard\", \"hand\"; a pupil who types one is "
+        "judged right (make the question multiple choice)",
         "Database/AnswersOpen.csv:7:7: warning: accepted answer \"ja\" has 2 characters: every "
         "typed answer of two characters or fewer passes it",
         "Database/AnswersOpen.csv:9:7: warning: accepted answer \"Amsterdan\" of question 112 is "
@@ -40,10 +47,12 @@ TEST(ContentCheck, BrokenFixtureReportsEveryProblemAtItsPlace) {
         "passes for both",
         "Database/AnswersOpen.csv:10:4: error: accepted answer of question 100, which is a "
         "multiple-choice question: it is never used",
-        "Database/Chapters.csv:2:1: warning: chapter 11 has 0 questions; its quiz takes 7",
+        "Database/Chapters.csv:1:1: warning: chapter 10 has 12 questions, fewer than twice its "
+        "quiz "
+        "of 7: a second try repeats questions",
+        "Database/Chapters.csv:2:1: warning: chapter 11 has 0 questions, fewer than twice its quiz "
+        "of 7: a second try repeats questions",
         "Database/Chapters.csv:2:15: error: chapter 11 names theme 9, which does not exist",
-        "Database/Chapters.csv:3:12: error: not a 32-bit integer: \"een\" (the app cannot load "
-        "this table)",
         "Database/Questions.csv:2:1: error: multiple-choice question 101 has 2 correct options; "
         "it needs exactly one",
         "Database/Questions.csv:3:1: error: multiple-choice question 102 has 0 correct options; "
@@ -58,20 +67,17 @@ TEST(ContentCheck, BrokenFixtureReportsEveryProblemAtItsPlace) {
         "Database/Questions.csv:9:30: error: picture path \"Pictures\\geen\" resolves to no .png "
         "or .jpg file inside the resources",
         "Database/Questions.csv:10:33: error: picture question 108 has no picture path",
-        "Database/Questions.csv:11:28: error: picture path \"..\\..\\geheim\" leads outside the "
-        "resources",
-        "Database/Questions.csv:15:25: error: cannot read the table: text after the closing "
-        "quote of a cell: \"\"Kapot\"x\" (the app cannot load this table)",
+        "Database/Questions.csv:11:28: error: picture path \"..\\..\\geheim\" (key \"..\\.\") "
+        "leads "
+        "outside the resources",
         "Database/Themes.csv:1:1: warning: theme 1 has 12 questions; its practice test takes 15",
         "Database/Themes.csv:2:1: error: duplicate ThemeID 1 (first on line 1)",
         "Database/Themes.csv:3:1: warning: theme 2 has 0 questions; its practice test takes 15",
         "Database/Themes.csv:3:11: error: colour \"blauw\" is no colour such as \"#46802a\"",
-        "Database/Themes.csv:4:1: error: row looks semicolon-separated (as a spreadsheet in a "
-        "Dutch locale saves it); the table must be comma-separated",
     };
     EXPECT_EQ(Lines(report), expected);
-    EXPECT_EQ(report.Errors(), 21u);
-    EXPECT_EQ(report.Warnings(), 5u);
+    EXPECT_EQ(report.Errors(), 18u);
+    EXPECT_EQ(report.Warnings(), 7u);
 }
 
 TEST(ContentCheck, ConfigurationProblems) {
@@ -138,7 +144,7 @@ TEST(ContentCheck, ConfigurationProblems) {
     for (const auto& c : cases) {
         FixtureCopy fixture("clean");
         c.change(fixture);
-        const auto report = CheckContent(host::Resources(fixture.root));
+        const auto report = Check(fixture.root);
         // Lost tables make every later check find nothing; only the cause counts here.
         std::vector<std::string> lines;
         for (const auto& line : Lines(report))
@@ -153,7 +159,7 @@ TEST(ContentCheck, TableLinkedFromOutsideTheRootIsRefused) {
     std::filesystem::rename(fixture.root / "Database/Themes.csv", fixture.base / "Themes.csv");
     std::filesystem::create_symlink(fixture.base / "Themes.csv",
                                     fixture.root / "Database/Themes.csv");
-    const auto lines = Lines(CheckContent(host::Resources(fixture.root)));
+    const auto lines = Lines(Check(fixture.root));
     const auto has = [&](const std::string& line) {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     };
@@ -169,13 +175,13 @@ TEST(ContentCheck, TableNotInUtf8IsReported) {
     FixtureCopy fixture("clean");
     // "Crème" as a spreadsheet in a Dutch locale saves it: Windows-1252.
     fixture.Write("Database/Themes.csv", "1,Cr\xE8me,#336699,1\n");
-    const auto lines = Lines(CheckContent(host::Resources(fixture.root)));
+    const auto lines = Lines(Check(fixture.root));
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0],
               "Database/Themes.csv:1:5: error: not UTF-8 text (a spreadsheet may have saved it as "
               "Windows-1252); save the table as UTF-8");
     fixture.Write("Database/Themes.csv", "1,\xC3\x89\xC3\xA9n \xF0\x9F\x98\x80,#336699,1\n");
-    EXPECT_EQ(Lines(CheckContent(host::Resources(fixture.root))), std::vector<std::string>{});
+    EXPECT_EQ(Lines(Check(fixture.root)), std::vector<std::string>{});
 }
 
 TEST(ContentCheck, ShippedEditionsHaveNoProblems) {
@@ -185,4 +191,259 @@ TEST(ContentCheck, ShippedEditionsHaveNoProblems) {
         EXPECT_EQ(Lines(CheckContent(host::Resources(root))), std::vector<std::string>{})
             << edition;
     }
+}
+
+namespace {
+
+// One change to a copy of the clean fixture: the one occurrence of `from` in `file` becomes `to`;
+// without `from`, `to` is the whole new file.
+struct Edit {
+    const char* file;
+    const char* from;
+    std::string to;
+};
+
+struct Case {
+    const char* name;
+    std::vector<Edit> edits;
+    std::vector<std::string> expected;  // every line of the report
+};
+
+void ExpectCases(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        FixtureCopy fixture("clean");
+        for (const Edit& edit : c.edits) {
+            if (edit.from == nullptr)
+                fixture.Write(edit.file, edit.to);
+            else
+                ASSERT_TRUE(fixture.Replace(edit.file, edit.from, edit.to)) << c.name;
+        }
+        EXPECT_EQ(Lines(Check(fixture.root)), c.expected) << c.name;
+    }
+}
+
+// The accepted answers of the clean fixture's open article question 104, on lines 5 and 6.
+Edit Answers104(std::string rows) {
+    return {"Database/AnswersOpen.csv", "1040,104,lantaarn\n1041,104,de lantaarn", std::move(rows)};
+}
+
+std::string Big32(std::uint32_t v) {
+    return {char(v >> 24), char((v >> 16) & 0xFF), char((v >> 8) & 0xFF), char(v & 0xFF)};
+}
+
+// The start of a PNG file up to its IHDR chunk: all that the check reads.
+std::string PngHeader(std::uint32_t width, std::uint32_t height) {
+    return std::string("\x89PNG\r\n\x1A\n", 8) + Big32(13) + "IHDR" + Big32(width) + Big32(height) +
+           std::string("\x08\x06\x00\x00\x00", 5) + Big32(0);
+}
+
+// The start of a JPEG file up to its baseline frame header.
+std::string JpegHeader(int width, int height) {
+    const std::string frame = {char(0xFF),
+                               char(0xC0),
+                               0,
+                               11,
+                               8,
+                               char(height >> 8),
+                               char(height & 0xFF),
+                               char(width >> 8),
+                               char(width & 0xFF),
+                               1,
+                               1,
+                               0x11,
+                               0};
+    return std::string("\xFF\xD8\xFF\xE0\x00\x04\x00\x00", 8) + frame;
+}
+
+}  // namespace
+
+TEST(ContentCheck, TypedAnswersThatWrongAnswersPass) {
+    const std::string nearWord =
+        " is within 2 edits of Dutch words that the question does not accept: ";
+    const std::string judged =
+        "; a pupil who types one is judged right (make the question multiple choice)";
+    ExpectCases({
+        {"a short word near unaccepted words, nearest and same length first",
+         {Answers104("1040,104,hond\n1041,104,de hond")},
+         {"Database/AnswersOpen.csv:5:10: warning: accepted answer \"hond\"" + nearWord +
+          "\"bond\", \"hand\", \"hard\"" + judged}},
+        {"every near word accepted",
+         {Answers104("1040,104,hond\n1041,104,bond\n1042,104,hand\n1043,104,hard")},
+         {}},
+        {"longer than five units", {Answers104("1040,104,hardst")}, {}},
+        {"a listed word in another case is the answer itself", {Answers104("1040,104,lamp")}, {}},
+        {"a year",
+         {Answers104("1040,104,1953\n1041,104,in 1953")},
+         {"Database/AnswersOpen.csv:5:10: warning: accepted answer \"1953\" is a number: typing "
+          "errors reach other numbers (\"1954\" is judged right); make the question multiple "
+          "choice"}},
+        {"a fraction",
+         {Answers104("1040,104,3/9")},
+         {"Database/AnswersOpen.csv:5:10: warning: accepted answer \"3/9\" is a number: typing "
+          "errors reach other numbers (\"3/8\" is judged right); make the question multiple "
+          "choice"}},
+        {"two characters: that warning only",
+         {Answers104("1040,104,ha")},
+         {"Database/AnswersOpen.csv:5:10: warning: accepted answer \"ha\" has 2 characters: every "
+          "typed answer of two characters or fewer passes it"}},
+        {"a Dutch theme knows no English words", {Answers104("1040,104,dog")}, {}},
+        {"the theme's language decides",
+         {Answers104("1040,104,dog"), {"Database/Themes.csv", "1,Nederlands,", "1,Engels,"}},
+         {"Database/AnswersOpen.csv:5:10: warning: accepted answer \"dog\" is within 2 edits of "
+          "English words that the question does not accept: \"dig\", \"log\"" +
+          judged}},
+    });
+}
+
+TEST(ContentCheck, MissingWordListIsReportedOnce) {
+    FixtureCopy fixture("clean");
+    ASSERT_TRUE(fixture.Replace("Database/AnswersOpen.csv",
+                                "1040,104,lantaarn\n1041,104,de lantaarn",
+                                "1040,104,lamp\n1041,104,dak"));
+    auto rules = FixtureRules();
+    rules.languages["nl"].wordList = fixture.base / "geen-woorden";
+    const auto lines = Lines(CheckContent(host::Resources(fixture.root), rules));
+    EXPECT_EQ(lines, std::vector<std::string>{
+                         (fixture.base / "geen-woorden").string() +
+                         ": error: cannot read the Dutch word list (install the package wdutch): "
+                         "short typed answers of Dutch questions are not checked against real "
+                         "words"});
+}
+
+TEST(ContentCheck, AnswersGivenAwayByOtherQuestionsOfTheTheme) {
+    const std::string drawn = ", which the same theme's quizzes can draw with it";
+    const std::string fiets = "an accepted answer of question 101 (Database/AnswersOpen.csv:1:10)";
+    const std::string appel = "the right option of question 100 (Database/AnswersClosed.csv:2:10)";
+    const char* questions = "Database/Questions.csv";
+    const char* options = "Database/AnswersClosed.csv";
+    const char* text102 = "Noem woord 2,";
+    const char* article104 = "\"Het regent.\nHet waait \"\"hard\"\".\"";
+    ExpectCases({
+        {"the longest accepted form, in another question's text",
+         {{questions, text102, "Noem woord 2 naast de fietsbel,"}},
+         {"Database/Questions.csv:3:18: warning: the text of question 102 gives away \"de "
+          "fietsbel\", an accepted answer of question 101 (Database/AnswersOpen.csv:2:10)" +
+          drawn}},
+        {"in another case",
+         {{questions, text102, "Noem woord 2: FIETSBEL?,"}},
+         {"Database/Questions.csv:3:18: warning: the text of question 102 gives away "
+          "\"fietsbel\", " +
+          fiets + drawn}},
+        {"inside a longer word", {{questions, text102, "Noem woord 2: fietsbellen,"}}, {}},
+        {"in its own question", {{questions, "Noem woord 1,", "Noem woord 1 (fietsbel),"}}, {}},
+        {"shorter than four characters",
+         {{"Database/AnswersOpen.csv", "1010,101,fietsbel\n1011,101,de fietsbel", "1010,101,uil"},
+          {questions, text102, "Noem woord 2 (uil),"}},
+         {}},
+        {"a right option stated in an article",
+         {{questions, article104, "Zij eet appel1."}},
+         {"Database/Questions.csv:5:51: warning: the article of question 104 gives away "
+          "\"appel1\", " +
+          appel + drawn}},
+        {"an article naming a wrong option beside it",
+         {{questions, article104, "appel1 of appel2?"}},
+         {}},
+        {"an article the app does not show",
+         {{questions, "Noem woord 5,,,", "Noem woord 5,Titel,appel1,"}},
+         {}},
+        {"an open answer among the options of another question",
+         {{options, "1030,103,tafel0", "1030,103,een fietsbel"},
+          {options, "1032,103,tafel2", "1032,103,geen fietsbel"}},
+         {"Database/AnswersClosed.csv:4:10: warning: an option of question 103 gives away "
+          "\"fietsbel\", " +
+          fiets + drawn}},
+        {"a right option that is only an option elsewhere",
+         {{options, "1030,103,tafel0", "1030,103,appel1"}},
+         {}},
+        {"a right option stated by an option elsewhere",
+         {{options, "1030,103,tafel0", "1030,103,appel1 is rood"}},
+         {"Database/AnswersClosed.csv:4:10: warning: an option of question 103 gives away "
+          "\"appel1\", " +
+          appel + drawn}},
+        {"a question of another theme",
+         {{"Database/Themes.csv", nullptr, "1,Nederlands,#336699,1\n2,Verkeer,#336699,2\n"},
+          {"Database/Chapters.csv", "12,Lezen,1,3", "12,Lezen,1,3\n13,Fietsen,2,4"},
+          {questions, "114,12,standaard,Noem woord 14,,,,,15,open",
+           "114,12,standaard,Noem woord 14,,,,,15,open\n115,13,standaard,Waar staat de "
+           "fietsbel?,,,,,16,open"},
+          {"Database/AnswersOpen.csv", "1141,114,de paraplu",
+           "1141,114,de paraplu\n1150,115,in "
+           "het fietsenrek"}},
+         {"Database/Chapters.csv:4:1: warning: chapter 13 has 1 question, fewer than twice its "
+          "quiz of 2: a second try repeats questions",
+          "Database/Themes.csv:2:1: warning: theme 2 has 1 questions; its practice test takes "
+          "15"}},
+    });
+}
+
+TEST(ContentCheck, ChaptersNeedTwiceTheirQuiz) {
+    // The clean chapters hold 5, 6 and 4 questions; quizzes of 2 fit all, quizzes of 3 only 6.
+    ExpectCases({
+        {"quizzes of 3",
+         {{"ApplicationConfig/TalmaOne.json", "\"questionsPerChapter\": 2",
+           "\"questionsPerChapter\": 3"}},
+         {"Database/Chapters.csv:1:1: warning: chapter 10 has 5 questions, fewer than twice its "
+          "quiz of 3: a second try repeats questions",
+          "Database/Chapters.csv:3:1: warning: chapter 12 has 4 questions, fewer than twice its "
+          "quiz of 3: a second try repeats questions"}},
+    });
+}
+
+TEST(ContentCheck, PicturesAsTheQuestionScreenLoadsThem) {
+    const char* path = "Pictures\\boek,";
+    const auto picture = [&](std::string written) {
+        return Edit{"Database/Questions.csv", path, written + ","};
+    };
+    const std::string at = "Database/Questions.csv:1:56: ";
+    ExpectCases({
+        {"a path as the app's own tables write it", {picture("/:/Pictures/boek.png")}, {}},
+        {"a folder path with an extension", {picture("Pictures/boek.png")}, {}},
+        {"doubled separators and another extension", {picture("Pictures//boek.jpg")}, {}},
+        {"a missing picture",
+         {picture("/:/Pictures/taart.png")},
+         {at + "error: picture path \"/:/Pictures/taart.png\" (key \"Pictures\\taart\") "
+               "resolves to no .png or .jpg file inside the resources"}},
+        {"a path out of the resources",
+         {picture("../../geheim.png")},
+         {at + "error: picture path \"../../geheim.png\" (key \"../..\\geheim\") leads outside "
+               "the resources"}},
+        {"the largest picture the app shows",
+         {{"Pictures/boek.png", nullptr, PngHeader(4096, 4096)}},
+         {}},
+        {"a huge PNG",
+         {{"Pictures/boek.png", nullptr, PngHeader(27000, 27000)}},
+         {at + "warning: picture Pictures/boek.png is 27000 x 27000 pixels; the app shows only "
+               "pictures of 1 to 4096 pixels a side"}},
+        {"one side too long in a JPEG",
+         {{"Pictures/foto.jpg", nullptr, JpegHeader(4097, 300)}, picture("Pictures\\foto")},
+         {at + "warning: picture Pictures/foto.jpg is 4097 x 300 pixels; the app shows only "
+               "pictures of 1 to 4096 pixels a side"}},
+        {"not a picture",
+         {{"Pictures/boek.png", nullptr, "geen plaatje"}},
+         {at + "error: picture Pictures/boek.png has no PNG or JPEG header that the app can "
+               "read"}},
+    });
+}
+
+TEST(ContentCheck, TableTheAppCannotLoadGivesNoLinkFindings) {
+    // The app loads such a table empty; what the other tables say about it would only repeat
+    // the one cause.
+    ExpectCases({
+        {"unreadable questions",
+         {{"Database/Questions.csv", "100,10,afbeelding", "\"100\"x,10,afbeelding"}},
+         {"Database/Questions.csv:1:6: error: cannot read the table: text after the closing "
+          "quote of a cell: \"\"100\"x\" (the app cannot load this table)"}},
+        {"a chapter with a bad integer",
+         {{"Database/Chapters.csv", "10,Spelling,1,1", "10,Spelling,1,een"}},
+         {"Database/Chapters.csv:1:15: error: not a 32-bit integer: \"een\" (the app cannot load "
+          "this table)"}},
+        {"a theme row separated by semicolons",
+         {{"Database/Themes.csv", "1,Nederlands,#336699,1", "1;Nederlands;#336699;1"}},
+         {"Database/Themes.csv:1:1: error: row looks semicolon-separated (as a spreadsheet in a "
+          "Dutch locale saves it); the table must be comma-separated"}},
+        {"an option with a bad question id",
+         {{"Database/AnswersClosed.csv", "1001,100,", "1001,honderd,"}},
+         {"Database/AnswersClosed.csv:2:6: error: not a 32-bit integer: \"honderd\" (the app "
+          "cannot load this table)"}},
+    });
 }

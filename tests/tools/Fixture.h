@@ -4,8 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
+
+#include "tools/ContentCheckRules.h"
 
 // A copy of a fixture folder under tests/tools/fixtures in a fresh temporary
 // folder, to change one thing at a time; removed afterwards.
@@ -36,6 +39,30 @@ public:
     }
     void Remove(std::string_view relative) const { std::filesystem::remove(root / relative); }
 
+    // Replaces the one occurrence of `from` in a file by `to`; false when there is not exactly one.
+    bool Replace(std::string_view relative, std::string_view from, std::string_view to) const {
+        std::ifstream in(root / relative, std::ios::binary);
+        std::string text{std::istreambuf_iterator<char>(in), {}};
+        const std::size_t at = text.find(from);
+        if (from.empty() || at == std::string::npos || text.find(from, at + 1) != std::string::npos)
+            return false;
+        text.replace(at, from.size(), to);
+        Write(relative, text);
+        return true;
+    }
+
     std::filesystem::path base;  // holds root; files beside root are outside the resources
     std::filesystem::path root;
 };
+
+// The check's rules with the small word lists of tests/tools/fixtures/words: Dutch by default,
+// English for TALMA_ONE's theme "Engels".
+inline tools::ContentCheckRules FixtureRules() {
+    const auto words = FixtureCopy::Source("words");
+    tools::ContentCheckRules rules;
+    rules.defaultLanguages = {"nl"};
+    rules.languages["nl"] = {"Dutch", words / "nl.txt", "wdutch"};
+    rules.languages["en"] = {"English", words / "en.txt", "wbritish"};
+    rules.themeLanguages["TALMA_ONE"]["Engels"] = {"en"};
+    return rules;
+}

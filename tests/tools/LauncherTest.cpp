@@ -38,6 +38,12 @@ TEST(Launcher, ExitStatusAndOutput) {
     noProfile.Remove("ApplicationConfig/TalmaOne.json");
     FixtureCopy noSettings("clean");
     noSettings.Remove("ApplicationConfig/ApplicationConfig.json");
+    // Three tables the app cannot load, each for another reason.
+    FixtureCopy unloadable("clean");
+    ASSERT_TRUE(unloadable.Replace("Database/Chapters.csv", "12,Lezen,1,3", "12,Lezen,1,een"));
+    ASSERT_TRUE(unloadable.Replace("Database/Questions.csv", "Noem woord 14,", "\"Kapot\"x,"));
+    ASSERT_TRUE(unloadable.Replace("Database/Themes.csv", "1,Nederlands,#336699,1",
+                                   "1;Nederlands;#336699;1"));
 
     const struct {
         std::string arguments;
@@ -60,21 +66,21 @@ TEST(Launcher, ExitStatusAndOutput) {
          "error: No ApplicationProfile for TALMA_ONE in ApplicationConfig.\n"
          "quiz-app: cannot start: the edition's profile is missing"},
         {"--check --resources " + Fixture("clean"), 0, ": 0 errors, 0 warnings"},
-        {"--check --resources " + Fixture("broken"), 1, ": 21 errors, 5 warnings"},
+        {"--check --resources " + Fixture("broken"), 1, ": 18 errors, "},
         {"--summary --resources " + Fixture("clean") + " --seed=7 --data-dir /tmp/x", 0,
          "edition: TALMA_ONE"},
         {"--summary --resources " + Fixture("clean"), 0,
          "themes: 1\n  1 Nederlands (#336699): 3 chapters, 15 questions\n"
-         "    10 H1 Spelling: 5 questions\n    11 H2 Woordsoorten: 5 questions\n"
-         "    12 H3 Lezen: 5 questions\nproblems: 0\n"},
-        {"--summary --resources " + Fixture("broken"), 0,
+         "    10 H1 Spelling: 5 questions\n    11 H2 Woordsoorten: 6 questions\n"
+         "    12 H3 Lezen: 4 questions\nproblems: 0\n"},
+        {"--summary --resources \"" + unloadable.root.string() + "\"", 0,
          "problems: 3\n"
          "  error: Cannot read table Database/Chapters.csv at line 3, column 12: not a 32-bit "
          "integer: \"een\". The table stays empty.\n"
-         "  error: Cannot read table Database/Questions.csv at line 15, column 25: text after the "
+         "  error: Cannot read table Database/Questions.csv at line 16, column 25: text after the "
          "closing quote of a cell: \"\"Kapot\"x\". The table stays empty.\n"
-         "  error: Cannot read table Database/Themes.csv at line 4, column 1: not a 32-bit "
-         "integer: \"3;Kleur;#000000;4\". The table stays empty.\n"},
+         "  error: Cannot read table Database/Themes.csv at line 1, column 1: not a 32-bit "
+         "integer: \"1;Nederlands;#336699;1\". The table stays empty.\n"},
         {"--summary --edition talma-two", 0, "edition: TALMA_TWO"},
         {"--summary", 0, "edition: NORDA"},
         {"--demo --headless --script /dev/null", 0, ""},

@@ -210,11 +210,11 @@ TEST(ScrollRectResetter, PutsTheContentBackAtTheOriginEachTimeItIsEnabled) {
     scroll.content = &content.Transform();
 
     Object& panel = scene.CreateObject("Panel");
+    panel.SetActive(false);  // wired before its first enable step, as the scene builder does
     auto& resetter = panel.AddComponent<ui::ScrollRectResetter>();
     resetter.scrollRect = &scroll;
 
     content.Transform().SetAnchoredPosition({0, 300});
-    panel.SetActive(false);
     panel.SetActive(true);
     EXPECT_EQ(content.Transform().AnchoredPosition(), (Vector2{0, 0}));
 

@@ -354,6 +354,94 @@ def draw_voedselketen():
     return c
 
 
+# ---------------------------------------------------------------- NORDA, Natuur- en scheikunde
+
+def draw_faseovergangen():
+    """The three phases; A marks solid to liquid, B liquid to gas, C gas to liquid."""
+    c = Canvas(380, 260)
+    boxes = [("VAST", (20, 180, 140, 230), (120, 130, 150)),
+             ("VLOEIBAAR", (230, 180, 360, 230), (50, 110, 200)),
+             ("GAS", (130, 20, 250, 70), (60, 140, 160))]
+    for name, (x0, y0, x1, y1), color in boxes:
+        c.rect(x0, y0, x1, y1, color)
+        c.frame(x0, y0, x1, y1, (60, 60, 60), 2)
+        c.text((x0 + x1) / 2, (y0 + y1) / 2 - 7, name, WHITE, 2, "centre")
+    c.arrow(146, 205, 224, 205, BLACK)
+    c.text(185, 174, "A", BLACK, 3, "centre")
+    # B and C run side by side between the liquid and the gas, in opposite directions
+    liquid, gas = (280.0, 176.0), (228.0, 74.0)
+    dx, dy = gas[0] - liquid[0], gas[1] - liquid[1]
+    length = math.hypot(dx, dy)
+    nx, ny = -dy / length, dx / length  # points to the right of the way up
+    def shifted(p, k):
+        return p[0] + k * nx, p[1] + k * ny
+    mid = ((liquid[0] + gas[0]) / 2, (liquid[1] + gas[1]) / 2)
+    c.arrow(*shifted(liquid, 10), *shifted(gas, 10), BLACK)
+    c.arrow(*shifted(gas, -10), *shifted(liquid, -10), BLACK)
+    bx, by = shifted(mid, 28)
+    cx, cy = shifted(mid, -28)
+    c.text(bx, by - 10, "B", BLACK, 3, "centre")
+    c.text(cx, cy - 10, "C", BLACK, 3, "centre")
+    return c
+
+
+def draw_filtreren_met_letters():
+    """Filtering: A marks the solid left in the filter, B the clear liquid in the beaker."""
+    c = Canvas(300, 320)
+    glass = (110, 110, 120)
+    # beaker with the filtrate
+    c.rect(92, 250, 188, 298, (170, 210, 245))
+    c.rect(88, 196, 92, 302, glass)
+    c.rect(188, 196, 192, 302, glass)
+    c.rect(88, 298, 192, 302, glass)
+    # funnel, filter paper, muddy water and the solid at the bottom of the filter
+    c.polygon([(66, 36), (214, 36), (152, 142), (128, 142)], glass)
+    c.polygon([(72, 40), (208, 40), (150, 138), (130, 138)], (250, 250, 245))
+    c.polygon([(94, 78), (186, 78), (168, 108), (112, 108)], (200, 180, 140))
+    c.polygon([(112, 108), (168, 108), (150, 138), (130, 138)], (130, 90, 50))
+    c.rect(133, 142, 147, 232, glass)
+    c.rect(136, 142, 144, 232, (235, 240, 245))
+    for y in (240, 246):
+        c.circle(140, y, 2.5, (120, 170, 230))
+    labels = [("A", (150, 122), 104), ("B", (165, 276), 258)]
+    for letter, (px, py), ly in labels:
+        c.line(px, py, 240, ly + 10, BLACK, 2)
+        c.circle(px, py, 3, BLACK)
+        c.text(246, ly, letter, BLACK, 3)
+    return c
+
+
+def draw_schakeling():
+    """A battery, a closed switch and the lamps A and B in one loop."""
+    c = Canvas(340, 240)
+    wire = (40, 40, 40)
+    left, right, top, bottom = 50, 290, 70, 200
+    lamps = [("A", 130), ("B", 215)]
+    c.line(left, top, lamps[0][1] - 18, top, wire, 3)
+    c.line(lamps[0][1] + 18, top, lamps[1][1] - 18, top, wire, 3)
+    c.line(lamps[1][1] + 18, top, right, top, wire, 3)
+    for letter, x in lamps:
+        c.circle(x, top, 18, (255, 250, 220))
+        c.ring(x, top, 18, wire, 3)
+        c.line(x - 12, top - 12, x + 12, top + 12, wire, 3)
+        c.line(x - 12, top + 12, x + 12, top - 12, wire, 3)
+        c.text(x, top - 50, letter, BLACK, 3, "centre")
+    # battery on the left: long thin plate (+) above a short thick plate (-)
+    c.line(left, top, left, 124, wire, 3)
+    c.line(left, 140, left, bottom, wire, 3)
+    c.rect(left - 26, 122, left + 26, 126, wire)
+    c.rect(left - 13, 136, left + 13, 142, wire)
+    c.text(left + 32, 110, "+", wire, 2)
+    c.line(right, top, right, bottom, wire, 3)
+    # closed switch in the bottom wire
+    c.line(left, bottom, 150, bottom, wire, 3)
+    c.line(194, bottom, right, bottom, wire, 3)
+    c.circle(150, bottom, 5, wire)
+    c.circle(194, bottom, 5, wire)
+    c.line(150, bottom, 194, bottom, wire, 3)
+    return c
+
+
 # ---------------------------------------------------------------- TALMA_ONE
 
 SPENDING = [("JAN", 18), ("FEB", 12), ("MRT", 15), ("APR", 25), ("MEI", 20), ("JUN", 14)]
@@ -562,6 +650,45 @@ def draw_kat():
     return c
 
 
+# ---------------------------------------------------------------- TALMA additions
+
+def draw_filtreren():
+    """Filtration: a funnel with filter paper on a stand above a beaker, muddy water
+    above the paper and clear drops falling into the beaker."""
+    c = Canvas(280, 320)
+    steel, glass = (110, 110, 120), (150, 170, 190)
+    mud, clear = (150, 110, 70), (170, 210, 240)
+    c.rect(30, 300, 250, 308, steel)                         # foot of the stand
+    c.rect(44, 40, 52, 300, steel)                           # rod
+    c.rect(52, 96, 104, 102, steel)                          # clamp arm to the ring
+    c.ellipse(140, 100, 58, 9, steel)                        # ring holding the funnel
+    c.ellipse(140, 100, 50, 5, WHITE)
+    c.polygon([(88, 92), (192, 92), (146, 166), (134, 166)], (235, 235, 235))   # filter paper
+    c.polygon([(96, 98), (184, 98), (164, 130), (116, 130)], mud)               # muddy water on top
+    c.line(80, 86, 134, 170, glass, 4)                       # funnel walls and stem
+    c.line(200, 86, 146, 170, glass, 4)
+    c.rect(134, 168, 146, 210, glass)
+    c.rect(137, 168, 143, 210, (235, 242, 250))
+    for y in (222, 238):
+        c.ellipse(140, y, 3, 5, clear)                       # drops of filtrate
+    c.rect(96, 250, 184, 296, clear)                         # filtrate in the beaker
+    c.line(94, 200, 94, 298, glass, 4)                       # beaker
+    c.line(186, 200, 186, 298, glass, 4)
+    c.line(94, 298, 186, 298, glass, 4)
+    c.line(186, 200, 194, 194, glass, 3)
+    return c
+
+
+def draw_duitse_vlag():
+    """The German flag: black, red and gold horizontal bands."""
+    c = Canvas(330, 220)
+    x0, y0, width, band = 15, 10, 300, 200 / 3
+    for i, color in enumerate([(20, 20, 20), (221, 0, 0), (255, 206, 0)]):
+        c.rect(x0, y0 + i * band, x0 + width, y0 + (i + 1) * band, color)
+    c.frame(x0, y0, x0 + width, y0 + 3 * band, (90, 90, 90), 1)
+    return c
+
+
 # ---------------------------------------------------------------- icons
 
 EDITIONS = {
@@ -590,6 +717,9 @@ PICTURES = {
         "piramides": draw_piramides,
         "plantencel": draw_plantencel,
         "voedselketen": draw_voedselketen,
+        "faseovergangen": draw_faseovergangen,
+        "filtreren": draw_filtreren_met_letters,
+        "schakeling": draw_schakeling,
     },
     "talma-one": {
         "zakgeld": draw_zakgeld,
@@ -597,6 +727,7 @@ PICTURES = {
         "huis": draw_huis,
         "stroomkring": draw_stroomkring,
         "maatcilinder": draw_maatcilinder,
+        "filtreren": draw_filtreren,
     },
     "talma-two": {
         "driehoek": draw_driehoek,
@@ -605,6 +736,7 @@ PICTURES = {
         "franse_vlag": draw_franse_vlag,
         "kat": draw_kat,
         "huis": draw_huis,
+        "duitse_vlag": draw_duitse_vlag,
     },
 }
 

@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "GuiFixture.h"
 #include "host/gui/RectMask.h"
 
@@ -193,4 +195,22 @@ TEST_F(ButtonFixture, MovingWhilePressedStillClicksWithoutAScrollViewAbove) {
     Move({50, 30});
     Release({50, 30});
     EXPECT_EQ(clicks, 1) << "without a drag handler above, moving does not cancel";
+}
+
+TEST_F(ButtonFixture, AClickHandlerThatThrowsIsLoggedAgainstTheButtonAndInputGoesOn) {
+    LogCapture log;
+    Button& failing = ButtonBox("Failing", nullptr, {10, 100}, {100, 40});
+    failing.OnClick.Add([] { throw std::runtime_error("handler failed"); });
+    // Both taps in one frame: the failing one must not swallow the next.
+    scene.Input().PointerDown({100, 240});
+    scene.Input().PointerUp({100, 240});
+    scene.Input().PointerDown({100, 60});
+    scene.Input().PointerUp({100, 60});
+    scene.RunFrame();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(
+        log.Messages(LogLevel::Error),
+        std::vector<std::string>{"Button on Canvas/Failing threw in a click: handler failed"});
+    Tap({50, 120});
+    EXPECT_EQ(log.Messages(LogLevel::Error).size(), 2u) << "it fails again, it is not dropped";
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 
 #include "host/core/Log.h"
 #include "host/io/Json.h"
@@ -145,6 +148,78 @@ TEST_F(ResourcesTest, RefusesPathsOutsideTheRootAndOpensNothing) {
     EXPECT_EQ(resources.LoadText("Database/inside")->text, "1");
     EXPECT_TRUE(Resources::IsSafeRelativePath("Pictures\\kaart"));
     EXPECT_FALSE(Resources::IsSafeRelativePath("a/../b"));
+}
+
+// Which files of the watched folders were opened, as the kernel saw it:
+// whatever route a loader takes to a file, the open is noticed.
+class OpenWatch {
+public:
+    explicit OpenWatch(const std::vector<fs::path>& folders)
+        : fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        for (const auto& folder : folders) {
+            const int wd = ::inotify_add_watch(fd, folder.c_str(), IN_OPEN);
+            if (wd >= 0) watched[wd] = folder;
+        }
+    }
+    ~OpenWatch() { ::close(fd); }
+    bool Ok(std::size_t folders) const { return fd >= 0 && watched.size() == folders; }
+
+    // Files (not folders) opened since the watch began.
+    std::set<fs::path> OpenedFiles() {
+        alignas(inotify_event) char buffer[16384];
+        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) {
+            for (char* at = buffer; at < buffer + n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (!(event->mask & IN_ISDIR) && event->len > 0)
+                    opened.insert(watched[event->wd] / event->name);
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return opened;
+    }
+
+private:
+    int fd;
+    std::map<int, fs::path> watched;
+    std::set<fs::path> opened;
+};
+
+TEST_F(ResourcesTest, OpensNoFileOutsideTheRootWhateverThePath) {
+    Write(root / "Database/ok.csv", "1");
+    Write(root / "Config/ok.json", R"({"type": "DatabaseSettings"})");
+    Write(base / "Config/secret.json", R"({"type": "DatabaseSettings"})");
+    fs::create_directory_symlink(base, root / "escape");
+    fs::create_directory_symlink(base / "Config", root / "Outside");
+    fs::create_symlink(base / "secret.csv", root / "Database/link.csv");
+    fs::create_symlink(base / "secret.json", root / "Config/link.json");
+    fs::create_symlink(base / "secret.png", root / "pic.png");
+    fs::create_symlink(root / "Database/ok.csv", root / "Database/inside.csv");
+    const Resources resources(root);
+    OpenWatch watch({base, base / "Config", root / "Database"});
+    ASSERT_TRUE(watch.Ok(3));
+
+    const std::string absolute = (base / "secret").string();
+    LogCapture log;
+    for (const std::string& path :
+         {std::string("../secret"), std::string("escape/secret"), std::string("Database/link"),
+          std::string("Database\\..\\..\\secret"), absolute, std::string("Outside/secret")}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(resources.LoadText(path));
+        EXPECT_FALSE(resources.LoadAsset(path));
+        EXPECT_FALSE(resources.ReadFile(path + ".csv"));
+        EXPECT_FALSE(resources.ResolvePicture(path));
+    }
+    EXPECT_FALSE(resources.LoadAsset("Config/link"));
+    EXPECT_FALSE(resources.ResolvePicture("pic"));
+    EXPECT_TRUE(resources.LoadAll("escape", "DatabaseSettings").empty());
+    EXPECT_TRUE(resources.LoadAll("Outside", "DatabaseSettings").empty());
+    EXPECT_EQ(resources.LoadAll("Config", "DatabaseSettings").size(), 1u);
+    EXPECT_TRUE(resources.ListFiles("escape", ".csv").empty());
+
+    // The one file read through a link inside the root is the one it points
+    // to, and it shows the watch sees opens at all.
+    ASSERT_TRUE(resources.LoadText("Database/inside"));
+    EXPECT_EQ(watch.OpenedFiles(), (std::set<fs::path>{root / "Database/ok.csv"}));
 }
 
 TEST_F(ResourcesTest, InvalidJsonIsLoggedWithItsPlace) {

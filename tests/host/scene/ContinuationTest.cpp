@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 #include "Recorder.h"
 #include "host/core/Log.h"
@@ -141,4 +142,22 @@ TEST(Continuation, StartedAtEndOfFrameRunsAtTheNextEnd) {
     });
     scene.RunFrames(3);
     EXPECT_EQ(frames, (std::vector<std::uint64_t>{1, 2}));
+}
+
+TEST(Continuation, OneThatThrowsIsLoggedAgainstItsOwnerAndTheNextStillRuns) {
+    std::vector<std::string> ran;
+    Scene scene;
+    LogCapture log;
+    Object& panel = scene.CreateObject("Panel");
+    Recorder& owner = panel.CreateChild("Timer").AddComponent<Recorder>();
+    owner.RunAfter(0.5, [] { throw std::runtime_error("late"); });
+    owner.RunAfter(0.5, [&] { ran.push_back("timed"); });
+    owner.RunAtEndOfFrame([] { throw std::runtime_error("at the end"); });
+    owner.RunAtEndOfFrame([&] { ran.push_back("end of frame"); });
+    scene.RunFor(1.0);
+    EXPECT_EQ(ran, (std::vector<std::string>{"end of frame", "timed"}));
+    EXPECT_EQ(
+        log.Messages(LogLevel::Error),
+        (std::vector<std::string>{"Recorder on Panel/Timer threw in a continuation: at the end",
+                                  "Recorder on Panel/Timer threw in a continuation: late"}));
 }

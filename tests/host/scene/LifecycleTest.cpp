@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "Recorder.h"
+#include "host/core/Log.h"
 #include "host/scene/Scene.h"
 
 using namespace host;
@@ -299,4 +303,60 @@ TEST(Lifecycle, SceneTeardownDisablesAndDestroysWhatIsLeft) {
     }
     EXPECT_EQ(j, (Journal{"A.OnDisable", "A.OnDestroy"}))
         << "a component that was never awake is not destroyed either";
+}
+
+TEST(Lifecycle, AStepThatThrowsIsLoggedWithTypeAndPathAndEverythingGoesOn) {
+    const std::vector<std::string> steps = {"Awake",      "OnEnable",  "Start",    "Update",
+                                            "LateUpdate", "OnDisable", "OnDestroy"};
+    const Journal everyStep = {
+        "bad.Awake",     "bad.OnEnable",   "good.Awake",    "good.OnEnable",  "bad.Start",
+        "good.Start",    "bad.Update",     "good.Update",   "bad.LateUpdate", "good.LateUpdate",
+        "bad.OnDisable", "good.OnDisable", "bad.OnDestroy", "good.OnDestroy"};
+    for (const std::string& step : steps) {
+        Journal j;
+        Scene scene;
+        LogCapture log;
+        Object& root = scene.CreateObject("Root");
+        root.SetActive(false);
+        Object& child = root.CreateChild("Child");
+        Recorder& bad = child.AddComponent<Recorder>(&j, "bad");
+        child.AddComponent<Recorder>(&j, "good");
+        const std::function<void()> fail = [] { throw std::runtime_error("boom"); };
+        std::function<void()>* hooks[] = {&bad.onAwake,  &bad.onEnable,     &bad.onStart,
+                                          &bad.onUpdate, &bad.onLateUpdate, &bad.onDisable,
+                                          &bad.onDestroy};
+        *hooks[&step - steps.data()] = fail;
+
+        root.SetActive(true);
+        scene.RunFrame();
+        root.SetActive(false);
+        child.Destroy();
+        scene.RunFrame();
+
+        EXPECT_EQ(WithoutFrameSteps(j), WithoutFrameSteps(everyStep)) << step;
+        EXPECT_EQ(std::count(j.begin(), j.end(), "good.Update"), 1) << step;
+        EXPECT_EQ(root.ChildCount(), 0u) << step << ": the destroyed object left all the same";
+        EXPECT_EQ(log.Messages(LogLevel::Error),
+                  std::vector<std::string>{"Recorder on Root/Child threw in " + step + ": boom"});
+    }
+}
+
+TEST(Lifecycle, AThrowWhileQuittingOrTearingDownIsLoggedAndTheRestRun) {
+    Journal j;
+    LogCapture log;
+    {
+        Scene scene;
+        Recorder& bad = scene.CreateObject("A").AddComponent<Recorder>(&j, "bad");
+        scene.CreateObject("B").AddComponent<Recorder>(&j, "good");
+        bad.onQuit = [] { throw std::logic_error("no quit"); };
+        bad.onDestroy = [] { throw 42; };  // not even a std::exception
+        j.clear();
+        scene.Quit();
+    }
+    EXPECT_EQ(j, (Journal{"bad.OnApplicationQuit", "good.OnApplicationQuit", "bad.OnDisable",
+                          "good.OnDisable", "bad.OnDestroy", "good.OnDestroy"}));
+    EXPECT_EQ(log.Messages(LogLevel::Error),
+              (std::vector<std::string>{
+                  "Recorder on A threw in OnApplicationQuit: no quit",
+                  "Recorder on A threw in OnDestroy: an exception that is not a std::exception"}));
 }

@@ -25,7 +25,8 @@ public:
     explicit Recorder(std::vector<std::string>* journal = nullptr, std::string tag = {})
         : journal(journal), tag(std::move(tag)) {}
 
-    std::function<void()> onAwake, onEnable, onStart, onUpdate, onLateUpdate, onDisable, onDestroy;
+    std::function<void()> onAwake, onEnable, onStart, onUpdate, onLateUpdate, onDisable, onDestroy,
+        onQuit;
     std::vector<std::string>* journal;
     std::string tag;
 
@@ -37,7 +38,7 @@ protected:
     void LateUpdate() override { Note("LateUpdate", onLateUpdate); }
     void OnDisable() override { Note("OnDisable", onDisable); }
     void OnDestroy() override { Note("OnDestroy", onDestroy); }
-    void OnApplicationQuit() override { Note("OnApplicationQuit", nullptr); }
+    void OnApplicationQuit() override { Note("OnApplicationQuit", onQuit); }
 
 private:
     void Note(const char* step, const std::function<void()>& hook) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
+#include "host/core/Log.h"
 #include "host/core/Random.h"
 #include "host/scene/Scene.h"
 #include "host/tween/Tweens.h"
@@ -244,4 +247,27 @@ TEST(Ease, KnownValues) {
     }
     EXPECT_EQ(DEFAULT_EASE, Ease::OutQuad);
     EXPECT_GT(Evaluate(Ease::OutBack, 0.6f), 1.0f) << "back overshoots";
+}
+
+TEST_F(TweenFixture, ASetterOrCompletionThatThrowsIsLoggedAndTheOtherTweensRunOn) {
+    LogCapture log;
+    Object& child = object.CreateChild("Badge");
+    Group& badge = child.AddComponent<Group>();
+    int completions = 0;
+    FadeGroup(group, 0, 0.1f).OnComplete([] { throw std::runtime_error("no end"); });
+    TweenValue(
+        child, [] { return 0.0f; }, [](float) { throw std::runtime_error("no value"); }, 1.0f,
+        0.1f);
+    FadeGroup(badge, 0, 0.1f).OnComplete(badge, [&] { ++completions; });
+    scene.RunFor(0.2);
+    EXPECT_FLOAT_EQ(group.alpha, 0);
+    EXPECT_FLOAT_EQ(badge.alpha, 0);
+    EXPECT_EQ(completions, 1);
+    const auto errors = log.Messages(LogLevel::Error);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.front(), "Panel/Badge threw in a tween: no value") << "an object's tween";
+    EXPECT_EQ(std::count(errors.begin(), errors.end(),
+                         "Group on Panel threw in a tween completion: no end"),
+              1);
+    EXPECT_EQ(TweenManager::Of(scene).RunningCount(), 0u);
 }
