@@ -113,6 +113,7 @@
       storeSynced().then(() => markStopped(code));
     },
     quizTextInput: function (on, x, y, width, height) {
+      textInputOn = on;
       if (!on) {
         keyboard.blur();
         return;
@@ -127,6 +128,7 @@
     },
   };
   let exitCode = null;
+  let textInputOn = false;
 
   // Whatever may change what the app shows wakes its loop.
   for (const type of ['pointerdown', 'pointerup', 'pointermove', 'touchstart', 'touchend',
@@ -146,6 +148,13 @@
   // One character stays in the element, so that erasing on an empty field
   // still reaches the page as an input event.
   const SENTINEL = ' ';
+  // A tap on the canvas while a field takes text keeps the element focused
+  // (and so the keyboard up), and gives it back its focus from within the
+  // tap, which a phone accepts as the user's wish for a keyboard.
+  canvas.addEventListener('mousedown', (event) => { if (textInputOn) event.preventDefault(); });
+  canvas.addEventListener('pointerup', () => {
+    if (textInputOn && document.activeElement !== keyboard) keyboard.focus({ preventScroll: true });
+  });
   keyboard.addEventListener('compositionend', (event) => {
     if (event.data) Module.ccall('quiz_text', null, ['string'], [event.data]);
     keyboard.value = SENTINEL;

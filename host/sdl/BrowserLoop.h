@@ -18,8 +18,10 @@ namespace host::sdl {
 // The page reaches the running app through plain C entry points: the driver
 // (window.quizDriver: one command line, returns what it prints), text from
 // the page's hidden input element (a phone's keyboard), the back key, and a
-// wake-up call. Once the driver has been called, the app runs on the
-// driver's clock as under --script: the loop then only takes real input.
+// wake-up call. Once the driver has run a command that runs frames, the app
+// runs on the driver's clock as under --script: the loop then only takes
+// real input. Commands that only look (dump, layout, prefs, screenshot) leave
+// it on the real clock.
 //
 // Does not return: the caller's stack stays alive for the page's lifetime.
 // Focuses (or blurs) the page's hidden input element over `area` (window

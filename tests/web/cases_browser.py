@@ -2,6 +2,7 @@
 reloads and browser restarts, the offline copy, real taps and keys on the
 canvas, the canvas size, and two tabs on one store."""
 
+import base64
 import json
 import os
 import time
@@ -211,5 +212,47 @@ def case_two_tabs_lose_no_result():
         results = stored_chapters(third.prefs())
         third.finish()
         check(len(results) == 2, "both tabs' results are stored: %r" % results)
+    finally:
+        edition.remove()
+
+
+def case_phone_keyboard_text_reaches_the_focused_field():
+    edition = quizapp.Edition()
+    try:
+        page = fixture_page(edition.context, edition=edition)
+        # The login field has focus: the page's input element takes a phone
+        # keyboard's text (insertText is what its keys send), and erasing
+        # on it arrives as an input event, not as a key.
+        page.wait_for("document.activeElement === document.getElementById('keyboard')")
+        page.call("Input.insertText", {"text": "Zoë"})
+        page.evaluate("document.getElementById('keyboard').dispatchEvent("
+                      "new InputEvent('input', {inputType: 'deleteContentBackward'}))")
+        page.call("Input.insertText", {"text": "e"})
+        page.wait_for("window.quizDriver('dump').then(d => JSON.parse(d).fields[0].text === 'Zoe')", timeout=10)
+    finally:
+        edition.remove()
+
+
+def case_a_damaged_store_starts_clean_with_a_warning():
+    edition = quizapp.Edition()
+    try:
+        app = browserapp.BrowserApp(edition)
+        app.send("type Anna")
+        app.click("Start")
+        check(app.finish() == 0, "first run")
+        # Garbage in place of the stored file, as a broken disk could leave it.
+        store = "/data/quiz-app/norda/preferences.store"
+        garbage = base64.b64encode(b"\x00\x01 not a store \xff\xfe").decode()
+        setup = {"args": ["--resources", browserapp.RESOURCES, "--seed", "7"],
+                 "files": {**browserapp.fixture_files(edition.root),
+                           store: garbage, store + ".bac": garbage},
+                 "noServiceWorker": True}
+        page = edition.context.page()
+        page.before_load("window.quizTestSetup = %s;" % json.dumps(setup))
+        page.open(SESSION["server"].url + "index.html")
+        dump = json_line(page, "dump")
+        check(dump["panels"] == ["LoginPanel"], "the app starts at the login: %r" % dump["panels"])
+        check(any("warning" in line for line in page.console), "with a warning: %r" % page.console)
+        check(not page.errors, "and no crash: %r" % page.errors)
     finally:
         edition.remove()
