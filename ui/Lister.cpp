@@ -1,8 +1,15 @@
 #include "ui/Lister.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "host/core/Log.h"
+#include "host/gui/GuiSystem.h"
+#include "host/gui/Layout.h"
+#include "host/gui/LayoutElement.h"
+#include "host/gui/LayoutGroup.h"
+#include "host/gui/ScrollRect.h"
 #include "host/gui/Text.h"
 #include "host/scene/RefVisitor.h"
 #include "host/scene/Scene.h"
@@ -11,6 +18,10 @@ namespace ui {
 
 namespace {
 constexpr std::size_t INITIAL_ITEM_CAPACITY = 10;
+// Items built while a windowed list has not been laid out yet.
+constexpr std::size_t FIRST_WINDOW = 24;
+// Rows built beyond each edge of the viewport, at least.
+constexpr std::size_t WINDOW_MARGIN_ROWS = 2;
 
 // The first plain text label on `object` or below it, skipping objects that
 // are switched off themselves. Whether the lister above is active does not
@@ -67,13 +78,15 @@ Lister::Lister(const Lister& other)
       spawnItems(other.spawnItems),
       items(other.items),
       itemPrototype(other.itemPrototype),
-      emptyPlaceholder(other.emptyPlaceholder) {
+      emptyPlaceholder(other.emptyPlaceholder),
+      spaceAbove(other.spaceAbove),
+      spaceBelow(other.spaceBelow) {
     items.reserve(INITIAL_ITEM_CAPACITY);
 }
 
 void Lister::VisitRefs(host::RefVisitor& visit) {
     CanvasScript::VisitRefs(visit);
-    visit(items, itemPrototype, emptyPlaceholder);
+    visit(items, itemPrototype, emptyPlaceholder, spaceAbove, spaceBelow);
 }
 
 void Lister::Awake() {
@@ -102,6 +115,13 @@ void Lister::OnEnable() {
     if (!awoken) Awake();
 }
 
+void Lister::LateUpdate() {
+    CanvasScript::LateUpdate();
+    if (!windowed) return;
+    const ListingScope scope(*this);
+    if (scope) RefreshWindow(scope.Id(), false);
+}
+
 bool Lister::SetFirstChildAsPrototype() {
     host::Object& self = GetObject();
     if (!itemPrototype && self.ChildCount() > 0) itemPrototype = &self.Child(0);
@@ -124,6 +144,11 @@ void Lister::List(std::span<const std::any> contents, const SetContentMethod& se
     }
     const ListingScope scope(*this);
     if (!scope) return;
+    if (ShouldWindow(contents.size())) {
+        ListWindowed(contents, setContentMethod, scope.Id());
+        return;
+    }
+    LeaveWindowed();
     if (spawnItems && !SetVisibleItems(contents.size(), scope.Id())) return;
 
     // A failed item leaves `items`, so the next content pairs with the item
@@ -165,12 +190,17 @@ void Lister::List(std::span<const std::string> contents) {
 
 void Lister::Clear() {
     const ListingScope scope(*this);
-    if (scope) SetVisibleItems(0, scope.Id());
+    if (!scope) return;
+    LeaveWindowed();
+    SetVisibleItems(0, scope.Id());
 }
 
 bool Lister::SetVisibleItems(std::size_t amount, std::uint64_t listing) {
     if (items.size() > amount) {
-        for (std::size_t i = items.size(); i-- > amount;) RemoveItem(i);
+        for (std::size_t i = items.size(); i-- > amount;) {
+            RemoveItem(i);
+            if (Superseded(listing)) return false;  // an item's disable step listed again
+        }
     } else {
         while (items.size() < amount)
             if (!AddItem(listing)) return false;
@@ -180,9 +210,16 @@ bool Lister::SetVisibleItems(std::size_t amount, std::uint64_t listing) {
 }
 
 bool Lister::AddItem(std::uint64_t listing) {
+    host::Object* item = MakeItem(listing);
+    if (item == nullptr) return false;
+    items.emplace_back(*item);
+    return true;
+}
+
+host::Object* Lister::MakeItem(std::uint64_t listing) {
     if (!itemPrototype) {
         host::Log::Error(ToString() + ": the item prototype is gone; cannot make items");
-        return false;
+        return nullptr;
     }
     host::Object& prototype = *itemPrototype;
     // Cloned beside the prototype, so the copy starts where the prototype
@@ -197,7 +234,7 @@ bool Lister::AddItem(std::uint64_t listing) {
     // again; that listing has its own items, and this one goes.
     if (Superseded(listing)) {
         clone.Destroy();
-        return false;
+        return nullptr;
     }
     if (initializeItemMethod) {
         try {
@@ -208,22 +245,200 @@ bool Lister::AddItem(std::uint64_t listing) {
             host::Log::Error(ToString() + ": could not initialize new item " + clone.Name() + ": " +
                              e.what());
             clone.Destroy();
-            return false;
+            return nullptr;
         }
         if (Superseded(listing)) {
             clone.Destroy();
-            return false;
+            return nullptr;
         }
     }
-    items.emplace_back(clone);
-    return true;
+    return &clone;
 }
 
 void Lister::RemoveItem(std::size_t index) {
     if (index >= items.size()) return;
     host::Ref<host::Object> item = items[index];
     items.erase(items.begin() + std::ptrdiff_t(index));
-    if (item) item->Destroy();
+    if (!item) return;
+    // Switched off first: a destroyed item stays in place until the end of
+    // the frame, and this frame's layout and drawing must not show it.
+    item->SetActive(false);
+    item->Destroy();
+}
+
+// Windowed listings.
+
+bool Lister::ShouldWindow(std::size_t count) const {
+    if (!spawnItems || count < WINDOWED_FROM) return false;
+    if (GetComponent<host::VerticalLayoutGroup>() == nullptr) return false;
+    const host::Object* parent = GetObject().Parent();
+    return parent != nullptr && parent->GetComponentInParent<host::ScrollRect>() != nullptr;
+}
+
+void Lister::ListWindowed(std::span<const std::any> contents,
+                          const SetContentMethod& setContentMethod, std::uint64_t listing) {
+    windowed = true;
+    windowContents.assign(contents.begin(), contents.end());
+    windowSetter = setContentMethod;
+    if (emptyPlaceholder) emptyPlaceholder->SetActive(false);
+    // One row is measured before any range is worked out.
+    if (items.empty()) {
+        host::Object* item = MakeItem(listing);
+        if (item == nullptr) return;
+        items.emplace_back(*item);
+    }
+    rowHeight =
+        std::max(1.0f, host::PreferredSize(items.front()->Transform(), host::Axis::Vertical));
+    RefreshWindow(listing, true);
+}
+
+std::pair<std::size_t, std::size_t> Lister::VisibleRange() const {
+    const std::size_t count = windowContents.size();
+    const auto* column = GetComponent<host::VerticalLayoutGroup>();
+    const host::Object* parent = GetObject().Parent();
+    const auto* scroll =
+        parent != nullptr ? parent->GetComponentInParent<host::ScrollRect>() : nullptr;
+    const host::RectTransform* view = scroll != nullptr ? scroll->Viewport() : nullptr;
+    const float scale = Transform().LossyScale().y;
+    const std::pair<std::size_t, std::size_t> unplaced{0, std::min(count, FIRST_WINDOW)};
+    if (column == nullptr || view == nullptr || !(scale > 0)) return unplaced;
+    const host::Rect viewRect = view->WorldRect();
+    if (!(viewRect.height > 0)) return unplaced;
+
+    // Distances from the list's top edge, in its own units, y down.
+    const host::Rect own = Transform().WorldRect();
+    const float top = own.y + own.height;
+    const float step = rowHeight + column->spacing;
+    const float fromTop = (top - (viewRect.y + viewRect.height)) / scale - column->padding.top;
+    const float toBottom = (top - viewRect.y) / scale - column->padding.top;
+    const float margin = std::max(float(WINDOW_MARGIN_ROWS), viewRect.height / scale / step / 2);
+    const float first = std::floor(fromTop / step - margin);
+    const float last = std::ceil(toBottom / step + margin);
+    auto clampToCount = [&](float index) {
+        if (!(index > 0)) return std::size_t(0);
+        if (!(index < float(count))) return count;
+        return std::size_t(index);
+    };
+    const std::size_t begin = clampToCount(first);
+    return {begin, std::max(begin, clampToCount(last))};
+}
+
+void Lister::RefreshWindow(std::uint64_t listing, bool refill) {
+    // A content that fails is dropped and the window worked out again, so
+    // this ends: each round either succeeds or has one content fewer.
+    for (;;) {
+        if (windowContents.empty()) {
+            LeaveWindowed();
+            SetVisibleItems(0, listing);
+            return;
+        }
+        const auto [first, last] = VisibleRange();
+        if (!refill && first == windowFirst && last - first == items.size()) return;
+
+        // Items whose content stays in view keep it; the others are handed
+        // on to the contents that came into view, or go.
+        std::vector<host::Ref<host::Object>> next(last - first);
+        std::vector<host::Ref<host::Object>> spare;
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            const std::size_t index = windowFirst + k;
+            if (!refill && index >= first && index < last && items[k])
+                next[index - first] = items[k];
+            else if (items[k])
+                spare.push_back(items[k]);
+        }
+        std::vector<std::size_t> toShow;
+        for (std::size_t k = 0; k < next.size(); ++k) {
+            if (next[k]) continue;
+            toShow.push_back(k);
+            if (!spare.empty()) {
+                next[k] = spare.back();
+                spare.pop_back();
+                continue;
+            }
+            host::Object* made = MakeItem(listing);
+            if (made == nullptr) {
+                // Failed or superseded: what is built so far stays a listing.
+                next.resize(k);
+                toShow.pop_back();
+                break;
+            }
+            next[k] = *made;
+        }
+        items = std::move(next);
+        windowFirst = first;
+        for (auto& item : spare) {
+            item->SetActive(false);  // see RemoveItem
+            item->Destroy();
+        }
+        if (Superseded(listing)) return;  // an item's disable step listed again
+        PlaceSpacers(first, first + items.size());
+        if (Superseded(listing)) return;
+
+        bool failed = false;
+        for (std::size_t k : toShow) {
+            host::Object& item = *items[k];
+            const std::size_t index = first + k;
+            try {
+                windowSetter(item, windowContents[index]);
+            } catch (const std::exception& e) {
+                if (Superseded(listing)) return;
+                host::Log::Error(ToString() + ": content " + std::to_string(index) +
+                                 " could not be shown and was dropped: " + e.what());
+                windowContents.erase(windowContents.begin() + std::ptrdiff_t(index));
+                failed = true;
+                break;
+            }
+            if (Superseded(listing)) return;
+        }
+        if (!failed) return;
+        refill = true;
+    }
+}
+
+host::Object& Lister::Spacer(host::Ref<host::Object>& spacer, const char* name) {
+    if (!spacer) {
+        host::Object& made = GetObject().CreateChild(name);
+        auto& element = made.AddComponent<host::LayoutElement>();
+        element.flexibleHeight = 0;
+        spacer = made;
+    }
+    return *spacer;
+}
+
+void Lister::PlaceSpacers(std::size_t first, std::size_t last) {
+    const auto* column = GetComponent<host::VerticalLayoutGroup>();
+    const float spacing = column != nullptr ? column->spacing : 0;
+    const float step = rowHeight + spacing;
+    // A spacer stands for its rows and the spacing between them; the group
+    // adds the spacing next to it.
+    auto size = [&](host::Object& spacer, std::size_t rows) {
+        spacer.SetActive(rows > 0);
+        auto* element = spacer.GetComponent<host::LayoutElement>();
+        const float height = rows > 0 ? float(rows) * step - spacing : 0;
+        if (element != nullptr && element->preferredHeight != height) {
+            element->minHeight = height;
+            element->preferredHeight = height;
+            host::GuiSystem::Of(GetScene()).RequestLayout();
+        }
+    };
+    host::Object& above = Spacer(spaceAbove, "(rows above)");
+    host::Object& below = Spacer(spaceBelow, "(rows below)");
+    size(above, first);
+    size(below, windowContents.size() - last);
+    above.SetAsLastSibling();
+    for (const auto& item : items)
+        if (item) item->SetAsLastSibling();
+    below.SetAsLastSibling();
+}
+
+void Lister::LeaveWindowed() {
+    windowed = false;
+    windowContents.clear();
+    windowSetter = nullptr;
+    windowFirst = 0;
+    // Also the spacers a copy of a windowed lister brought along.
+    if (spaceAbove) spaceAbove->SetActive(false);
+    if (spaceBelow) spaceBelow->SetActive(false);
 }
 
 }  // namespace ui

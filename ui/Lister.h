@@ -6,6 +6,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/core/Ref.h"
@@ -25,6 +26,16 @@ namespace ui {
 // (ListItemError, or any std::exception); the lister logs it and drops only
 // that item. Nothing escapes List.
 //
+// Long lists in a scroll view are windowed: a spawning lister with at least
+// WINDOWED_FROM contents, a VerticalLayoutGroup on its own object and a
+// ScrollRect above builds items only for the contents in the scroll view's
+// viewport (plus a margin) and hands them on to other contents as the view
+// scrolls. Two spacers (children with a LayoutElement) stand for the rows
+// above and below, sized as rows of the first item's height, so the list is
+// as tall as with every item built. `items` then holds only the built items;
+// a content that fails is dropped from the listing. Shorter lists, and lists
+// outside a scroll view, get one item per content as always.
+//
 // A callback (a setter, an initializer, an item's enable step) may list or
 // clear the lister again: that newer listing stands and the one it was
 // called from stops where it is. Listings nested deeper than
@@ -40,6 +51,7 @@ public:
     using ItemMethod = std::function<void(host::Object& item)>;
 
     static constexpr int MAX_NESTED_LISTINGS = 8;
+    static constexpr std::size_t WINDOWED_FROM = 64;
 
     Lister();
     // A copy keeps the configuration and the (remapped) items, but is not
@@ -70,11 +82,19 @@ public:
 
     void VisitRefs(host::RefVisitor& visit) override;
 
+    // Windowed listings (see above): whether the current one is, and the
+    // index of the content items[0] shows.
+    bool IsWindowed() const { return windowed; }
+    std::size_t WindowFirst() const { return windowFirst; }
+    std::size_t ContentCount() const { return windowed ? windowContents.size() : items.size(); }
+
 protected:
     // Runs at most once: from the host, or earlier from List or OnEnable, so
     // that a lister can be filled while its panel is still inactive.
     void Awake() override;
     void OnEnable() override;
+    // A windowed listing follows its scroll view here, before the layout.
+    void LateUpdate() override;
 
     bool awoken = false;
 
@@ -87,7 +107,22 @@ private:
     // listing than `listing`; the listing stops then.
     bool SetVisibleItems(std::size_t amount, std::uint64_t listing);
     bool AddItem(std::uint64_t listing);
+    // A new item, active and initialized; nullptr when that failed or was
+    // superseded.
+    host::Object* MakeItem(std::uint64_t listing);
     void RemoveItem(std::size_t index);
+
+    bool ShouldWindow(std::size_t count) const;
+    void ListWindowed(std::span<const std::any> contents, const SetContentMethod& setContentMethod,
+                      std::uint64_t listing);
+    // Builds, reuses and fills the items of the contents in view; `refill`
+    // shows every content afresh (a new listing).
+    void RefreshWindow(std::uint64_t listing, bool refill);
+    // The contents [first, last) in view now, margin included.
+    std::pair<std::size_t, std::size_t> VisibleRange() const;
+    void PlaceSpacers(std::size_t first, std::size_t last);
+    host::Object& Spacer(host::Ref<host::Object>& spacer, const char* name);
+    void LeaveWindowed();
     bool Superseded(std::uint64_t listing) const { return latestListing != listing; }
 
     host::Ref<host::Object> itemPrototype;
@@ -97,6 +132,14 @@ private:
     // callback to see whether a callback listed again.
     std::uint64_t latestListing = 0;
     int nestedListings = 0;
+
+    bool windowed = false;
+    std::vector<std::any> windowContents;
+    SetContentMethod windowSetter;
+    std::size_t windowFirst = 0;
+    float rowHeight = 0;
+    host::Ref<host::Object> spaceAbove;
+    host::Ref<host::Object> spaceBelow;
 };
 
 }  // namespace ui

@@ -1,0 +1,112 @@
+"""Times quiz-app headless on generated big editions (a timed program, not a unit test).
+
+    python3 bench/bigedition/run_bench.py build/release/app/quiz-app [runs] [sizes...]
+
+For each size (questions; default 1000 10000 100000 1000000) it writes the
+edition with make_edition.py once, stores a name, then per run measures, in
+a fresh process: start (exec until the theme list is dumped over the pipe),
+theme tap (the tap on the one theme until its chapter list is dumped),
+overview (the results overview opened from the footer until it is dumped)
+and the process's peak resident memory. Prints min / median per size.
+(The tables are read for every run; the generator's files are cached by the
+system after the first.)
+Goals at 1,000,000 questions: start < 0.5 s, theme tap < 50 ms, peak < 400 MB.
+"""
+
+import json
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True
+import make_edition  # noqa: E402
+
+
+class Run:
+    def __init__(self, app, resources, data):
+        env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+        self.started = time.perf_counter()
+        self.process = subprocess.Popen(
+            [app, "--headless", "--script", "-", "--resources", resources, "--data-dir", data,
+             "--seed", "11"],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+            text=True, encoding="utf-8", env=env)
+
+    def send(self, line):
+        self.process.stdin.write(line + "\n")
+        self.process.stdin.flush()
+
+    def ask(self, command):
+        self.send(command)
+        line = self.process.stdout.readline()
+        if not line or line.startswith("error:"):
+            raise SystemExit("quiz-app stopped at %r: %r" % (command, line))
+        return json.loads(line)
+
+    def timed(self, *commands):
+        begin = time.perf_counter()
+        for c in commands[:-1]:
+            self.send(c)
+        dump = self.ask(commands[-1])
+        return time.perf_counter() - begin, dump
+
+    def end(self):
+        self.send("quit")
+        self.process.stdin.close()
+        self.process.stdout.read()
+        _, status, usage = os.wait4(self.process.pid, 0)
+        if os.waitstatus_to_exitcode(status) != 0:
+            raise SystemExit("quiz-app ended with %d" % os.waitstatus_to_exitcode(status))
+        return usage.ru_maxrss / 1024.0
+
+
+def measure(app, resources, data):
+    run = Run(app, resources, data)
+    dump = run.ask("dump")
+    start = time.perf_counter() - run.started
+    if dump["panels"] != ["ThemePanel"]:
+        raise SystemExit("did not reach the theme list: %r" % dump["panels"])
+    tap, dump = run.timed("click Thema 1", "dump")
+    if dump["panels"] != ["ChapterPanel"]:
+        raise SystemExit("the theme tap did not open its chapters: %r" % dump["panels"])
+    overview, dump = run.timed("click Resultaten", "dump")
+    if dump["panels"] != ["ResultsOverviewPanel"]:
+        raise SystemExit("the footer did not open the overview: %r" % dump["panels"])
+    peak = run.end()
+    return start, tap, overview, peak
+
+
+def main():
+    app = sys.argv[1]
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
+    sizes = [int(s) for s in sys.argv[3:]] or [1000, 10000, 100000, 1000000]
+    with tempfile.TemporaryDirectory() as scratch:
+        print("%10s %8s  %-17s %-17s %-17s %-15s" % (
+            "questions", "chapters", "start ms min/med", "tap ms min/med", "overview ms min/med",
+            "peak MB min/med"))
+        for size in sizes:
+            resources = os.path.join(scratch, "edition-%d" % size)
+            chapters = make_edition.write_edition(size, resources, 1)
+            data = os.path.join(scratch, "data-%d" % size)
+            run = Run(app, resources, data)
+            run.send("type Sanne")
+            run.send("click Start")
+            run.ask("prefs")
+            run.end()
+            samples = [measure(app, resources, data) for _ in range(runs)]
+
+            def stat(i, scale):
+                values = [s[i] * scale for s in samples]
+                return "%7.1f / %7.1f" % (min(values), statistics.median(values))
+
+            print("%10d %8d  %s %s %s %s" % (size, chapters, stat(0, 1000), stat(1, 1000),
+                                            stat(2, 1000), stat(3, 1)), flush=True)
+
+
+if __name__ == "__main__":
+    main()
