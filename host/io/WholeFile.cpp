@@ -22,7 +22,7 @@ std::unique_ptr<char[]> ReadStream(const std::filesystem::path& file, std::size_
     std::string text{std::istreambuf_iterator<char>(in), {}};
     if (in.bad()) return nullptr;
     size = text.size();
-    auto bytes = std::make_unique_for_overwrite<char[]>(size + 1);
+    auto bytes = std::unique_ptr<char[]>(new char[size + 1]);
     text.copy(bytes.get(), size);
     ok = true;
     return bytes;

@@ -199,6 +199,7 @@ def case_two_tabs_lose_no_result():
         check(first.finish() == 0, "the first tab quits cleanly")
         # The first tab is closed: the second one starts on the saved store.
         second = browserapp.BrowserApp.on(second_page, edition)
+        second.send("frames 30")  # the login passes on by itself: let it finish
         dump = second.dump()
         check("LoginPanel" not in dump["panels"], "the second tab sees the stored name")
         second.click("Rekenen")
