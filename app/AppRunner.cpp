@@ -77,7 +77,7 @@ int RunApp(const Options& options, const content::DatabaseManager& database,
     run.host.width = options.width;
     run.host.height = options.height;
     run.host.referenceWidth = style::REFERENCE_WIDTH;
-    run.host.referenceHeight = style::REFERENCE_HEIGHT;
+    run.host.referenceHeight = style::MIN_CANVAS_HEIGHT;
     run.host.headless = options.headless;
     run.host.clearColor = style::BACKGROUND;
     run.script = options.script;

@@ -6,14 +6,12 @@
 #include "host/gui/Outline.h"
 #include "screens/DynamicColorer.h"
 #include "screens/QuizItem.h"
+#include "ui/PlaceBelow.h"
 
 namespace app {
 
 namespace {
 
-constexpr float TITLE_TOP = 18;
-constexpr float DOTS_TOP = 76;
-constexpr float LIST_TOP = 108;
 constexpr float PRACTICE_AREA = 100;  // below the list
 
 void AddThemeColorer(host::Graphic& graphic) {
@@ -23,7 +21,8 @@ void AddThemeColorer(host::Graphic& graphic) {
 }
 
 screens::QuizLister& AddQuizTiles(UiBuilder& ui, host::Object& list) {
-    host::Object& tile = ui.Row(list, "QuizTile", style::TILE_HEIGHT);
+    // A long name wraps and makes its tile taller.
+    host::Object& tile = ui.GrowingRow(list, "QuizTile", style::TILE_HEIGHT);
     ui.AddTile(tile, style::CARD);
     auto& item = tile.AddComponent<screens::QuizItem>();
     item.button = &tile.AddComponent<host::Button>();
@@ -31,11 +30,10 @@ screens::QuizLister& AddQuizTiles(UiBuilder& ui, host::Object& list) {
     item.outline->SetEffectDistance({2, -2});
 
     // The name comes first, so it is the first text a reader (or a dump) finds.
-    item.nameText = &ui.Label(tile, "Name", "", style::BODY_SIZE, style::INK,
-                              host::TextAnchor::MiddleLeft, true);
-    item.nameText->Transform().SetOffsetMin({40 + style::BADGE_SIZE, 0});
-    item.nameText->Transform().SetOffsetMax({-20, 0});
+    item.nameText = &ui.RowLabel(tile, {40 + style::BADGE_SIZE, 20, 14, 14}, style::BODY_SIZE,
+                                 style::INK, true);
     host::Object& badge = ui.Box(tile, "Badge", {style::BADGE_SIZE, style::BADGE_SIZE});
+    UiBuilder::KeepOutOfLayout(badge);
     badge.Transform().SetAnchors({0, 0.5f}, {0, 0.5f});
     badge.Transform().SetAnchoredPosition({20 + style::BADGE_SIZE / 2, 0});
     item.image = &ui.AddShape(badge, ui.GetSprites().circle, style::ACCENT);
@@ -56,15 +54,19 @@ ChapterScreen BuildChapterScreen(UiBuilder& ui, host::Object& parent) {
     host::Object& object = ui.Fill(holder, "ChapterPanel");
     auto& panel = object.AddComponent<screens::ChapterPanel>();
     screen.panel = &panel;
-    panel.themeTitle =
-        &ui.AddText(ui.Band(object, "ThemeTitle", TITLE_TOP, 48, style::MARGIN), "",
-                    style::TITLE_SIZE, style::INK, host::TextAnchor::MiddleCenter, true);
+    // The theme's name wraps and pushes the dots and the list down.
+    host::Object& top = ui.TopColumn(object, "Top", 10, {style::MARGIN, style::MARGIN, 18, 14});
+    panel.themeTitle = &ui.TextRow(top, "ThemeTitle", "", style::TITLE_SIZE, style::INK,
+                                   host::TextAnchor::MiddleCenter, true, 48);
     AddThemeColorer(*panel.themeTitle);
-    panel.themeNavLister = &AddThemeDots(ui, object, DOTS_TOP);
+    panel.themeNavLister = &AddThemeDots(ui, top);
 
     host::Object& list =
         ui.ScrollColumn(object, "QuizList", style::SPACING,
-                        {style::MARGIN, style::MARGIN, 8, style::MARGIN}, LIST_TOP, PRACTICE_AREA);
+                        {style::MARGIN, style::MARGIN, 8, style::MARGIN}, 0, PRACTICE_AREA);
+    host::Object& view = *list.Parent();
+    view.AddComponent<ui::PlaceBelow>().above = &top.Transform();
+    ui.AddScrollCue(view, 8);
     panel.lister = &AddQuizTiles(ui, list);
 
     host::Object& practice =

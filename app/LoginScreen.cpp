@@ -3,10 +3,13 @@
 #include "app/PanelSetup.h"
 #include "app/Style.h"
 #include "host/gui/InputField.h"
+#include "ui/TopPaddingFit.h"
 
 namespace app {
 
 namespace {
+
+constexpr float CARD_TOP = 120;
 
 host::InputField& BuildNameField(UiBuilder& ui, host::Object& parent, float top) {
     host::Object& object = ui.Band(parent, "NameField", top, style::FIELD_HEIGHT, style::MARGIN);
@@ -37,7 +40,15 @@ LoginScreen BuildLoginScreen(UiBuilder& ui, host::Object& parent) {
     host::Object& object = ui.Fill(parent, "LoginPanel");
     screen.panel = &object.AddComponent<screens::LoginPanel>();
 
-    host::Object& card = ui.Band(object, "Card", 120, 470, style::MARGIN);
+    // The card scrolls on a screen too short for it, after first moving up.
+    host::Object& column = ui.ScrollColumn(object, "Scroll", 0,
+                                           {style::MARGIN, style::MARGIN, CARD_TOP, style::MARGIN});
+    auto& fit = column.AddComponent<ui::TopPaddingFit>();
+    fit.viewport = &column.Parent()->Transform();
+    fit.minTop = 12;
+    fit.maxTop = CARD_TOP;
+    ui.AddScrollCue(*column.Parent(), 8);
+    host::Object& card = ui.Row(column, "Card", 470);
     ui.AddTile(card, style::CARD).SetRaycastTarget(false);
     ui.AddText(ui.Band(card, "Welcome", 40, 50, style::MARGIN), "Welkom!", style::TITLE_SIZE,
                style::INK, host::TextAnchor::MiddleCenter, true);

@@ -17,17 +17,35 @@
 #include "host/gui/Image.h"
 #include "screens/AndroidBackButtonHook.h"
 #include "screens/PanelDependentButtonActivation.h"
+#include "screens/PictureViewer.h"
 
 namespace app {
 
 namespace {
 
 // The back key leads from `panel` to `target` while `panel` is shown.
-void AddBackKey(screens::Panel& panel, screens::PanelsController& controller,
-                screens::Panel& target) {
+screens::AndroidBackButtonHook& AddBackKey(screens::Panel& panel,
+                                           screens::PanelsController& controller,
+                                           screens::Panel& target) {
     auto& hook = panel.GetObject().AddComponent<screens::AndroidBackButtonHook>();
     hook.controller = &controller;
     hook.panel = &target;
+    return hook;
+}
+
+// A question's picture full screen, over everything; a tap closes it.
+screens::PictureViewer& BuildPictureViewer(UiBuilder& ui, host::Object& canvas) {
+    host::Object& object = ui.Fill(canvas, "PictureViewer");
+    auto& viewer = object.AddComponent<screens::PictureViewer>();
+    host::Object& overlay = ui.Fill(object, "Overlay");
+    overlay.AddComponent<host::Image>().SetColor(style::VIEWER_BACKGROUND);
+    viewer.closeButton = &overlay.AddComponent<host::Button>();
+    viewer.overlay = &overlay;
+    host::Object& picture = ui.Box(overlay, "Picture", {0, 0});
+    viewer.picture = &picture.AddComponent<host::Image>();
+    viewer.picture->SetRaycastTarget(false);
+    overlay.SetActive(false);
+    return viewer;
 }
 
 // A footer button is switched off while its own screen is shown.
@@ -55,7 +73,12 @@ MainScene BuildMainScene(host::Scene& scene, const content::DatabaseManager& dat
     parts.panels = &canvas.AddComponent<screens::PanelsController>();
     ui.Fill(canvas, "Background").AddComponent<host::Image>().SetColor(style::BACKGROUND);
 
-    host::Object& body = BuildBody(ui, canvas);
+    // The app stands in a portrait column: the whole width of a portrait
+    // screen, centred with plain margins on a landscape one.
+    host::Object& column = ui.Box(canvas, "Column", {style::REFERENCE_WIDTH, 0});
+    column.Transform().SetAnchors({0.5f, 0}, {0.5f, 1});
+
+    host::Object& body = BuildBody(ui, column);
     const LoginScreen login = BuildLoginScreen(ui, body);
     const ThemeScreen themes = BuildThemeScreen(ui, body);
     const ChapterScreen chapters = BuildChapterScreen(ui, body);
@@ -67,9 +90,10 @@ MainScene BuildMainScene(host::Scene& scene, const content::DatabaseManager& dat
     const ResultsOverviewScreen overview = BuildResultsOverviewScreen(ui, body);
     parts.resultsOverviewPanel = overview.panel;
 
-    parts.header = &BuildHeader(ui, canvas);
-    const Footer footer = BuildFooter(ui, canvas);
+    parts.header = &BuildHeader(ui, column);
+    const Footer footer = BuildFooter(ui, column);
     parts.dialog = &BuildChoiceDialog(ui, canvas);
+    screens::PictureViewer& viewer = BuildPictureViewer(ui, canvas);
 
     parts.loginPanel = login.panel;
     parts.login = login.controller;
@@ -116,7 +140,9 @@ MainScene BuildMainScene(host::Scene& scene, const content::DatabaseManager& dat
     AddBackKey(*chapters.panel, panels, *themes.panel);
     AddBackKey(*parts.resultPanel, panels, *themes.panel);
     AddBackKey(*parts.resultsOverviewPanel, panels, *themes.panel);
-    AddBackKey(*parts.questionPanel, panels, *chapters.panel);
+    viewer.backHook = &AddBackKey(*parts.questionPanel, panels, *chapters.panel);
+    viewer.source = parts.questionPanel->imageContainer;
+    viewer.openButton = parts.questionPanel->imageContainer->GetComponent<host::Button>();
 
     auto& titles = canvas.AddComponent<HeaderTitles>();
     titles.controller = &panels;

@@ -10,6 +10,8 @@ void PreparePanel(host::Object& object, ui::VisibilityController& panel) {
         object.AddComponent<host::CanvasGroup>();
     panel.mode = ui::AppearMode::Alpha;
     panel.tweenDuration = style::PANEL_FADE_SECONDS;
+    // A second tap of a double tap must not act on the panel it opened.
+    panel.blockInputWhileAnimating = true;
     object.SetActive(false);
 }
 

@@ -16,7 +16,9 @@ void PictureFit::LateUpdate() {
     host::RectTransform& rect = container->Transform();
     if (rect.Size().y <= 0) return;  // hidden
     const float aspect = sprite->rect.height / sprite->rect.width;
-    const float width = std::min(maxWidth, maxHeight / aspect);
+    const float maxHeight = std::max(minHeight, room.For(rect.Size().y));
+    // Whole units, so that the room read back next frame is the same.
+    const float width = std::floor(std::min(maxWidth, maxHeight / aspect));
     const host::Vector2 wanted{width, width * aspect};
     if (std::abs(element->preferredWidth - width) > 0.01f) {
         element->preferredWidth = width;
@@ -29,7 +31,7 @@ void PictureFit::LateUpdate() {
 
 void PictureFit::VisitRefs(host::RefVisitor& visit) {
     Component::VisitRefs(visit);
-    visit(container, element);
+    visit(container, element, room.viewport, room.column, room.reserve);
 }
 
 }  // namespace app

@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "app/ArticleFit.h"
 #include "app/PanelSetup.h"
 #include "app/PictureFit.h"
 #include "app/Style.h"
 #include "app/ThemeScreen.h"
+#include "host/gui/CanvasGroup.h"
 #include "host/gui/ContentSizeFitter.h"
 #include "host/gui/InputField.h"
 #include "host/gui/LayoutElement.h"
@@ -15,16 +17,22 @@
 #include "screens/MultipleChoiceAnswersGroup.h"
 #include "screens/QuestionArticleContainer.h"
 #include "screens/QuestionImageContainer.h"
+#include "ui/KeepTextWidth.h"
+#include "ui/PlaceBelow.h"
+#include "ui/ScrollCue.h"
 
 namespace app {
 
 namespace {
 
-constexpr int ANSWER_BUTTONS = 4;  // no edition has more options
-constexpr float CONTENT_TOP = 104;
-// The tallest picture that leaves four answers and "Verder" on screen.
-constexpr float PICTURE_MAX_HEIGHT = 170;
-constexpr float ARTICLE_HEIGHT = 170;
+// Buttons made up front; a question with more options gets more.
+constexpr int ANSWER_BUTTONS = 4;
+constexpr float ROW_SPACING = 10;
+// Below these a short screen scrolls the content instead of shrinking them.
+constexpr float PICTURE_MIN_HEIGHT = 120;
+constexpr float ARTICLE_MIN_HEIGHT = 200;
+// An answer's text starts right of its mark.
+constexpr host::Padding ANSWER_PADDING{84, 16, 14, 14};
 
 void AddThemeColorer(host::Graphic& graphic) {
     auto& colorer = graphic.GetObject().AddComponent<screens::DynamicColorer>();
@@ -48,25 +56,35 @@ host::Text& TextRow(UiBuilder& ui, host::Object& parent, const std::string& name
     return ui.AddText(o, "", size, color, host::TextAnchor::UpperLeft, bold);
 }
 
-host::Button& ContinueButton(UiBuilder& ui, host::Object& area) {
+// "Verder" scrolls itself into view when it appears.
+host::Button& ContinueButton(UiBuilder& ui, host::Object& area, host::ScrollRect& scroll) {
     host::Object& o = ui.Row(area, "ContinueButton", style::BUTTON_HEIGHT);
     host::Button& button =
         ui.AddButton(o, "Verder", style::ACCENT, style::ACCENT_INK, style::BUTTON_TEXT_SIZE);
     AddThemeColorer(*o.GetComponent<host::Image>());
+    o.AddComponent<ui::ScrollIntoViewOnEnable>().scroll = &scroll;
     o.SetActive(false);
     return button;
 }
 
+// A child that the parent's layout group leaves alone.
+void KeepOutOfLayout(host::Object& object) {
+    object.AddComponent<host::LayoutElement>().ignoreLayout = true;
+}
+
+// As tall as its wrapped text, and at least ANSWER_HEIGHT.
 screens::MultipleChoiceAnswerButton& AnswerButton(UiBuilder& ui, host::Object& group, int index) {
-    host::Object& o = ui.Row(group, "Answer" + std::to_string(index + 1), style::ANSWER_HEIGHT);
+    host::Object& o = group.CreateChild("Answer" + std::to_string(index + 1));
+    o.AddComponent<host::LayoutElement>().minHeight = style::ANSWER_HEIGHT;
+    auto& layout = ui.AddColumn(o, 0, ANSWER_PADDING);
+    layout.childAlignment = host::TextAnchor::MiddleLeft;
     ui.AddTile(o, style::CARD);
     auto& answer = o.AddComponent<screens::MultipleChoiceAnswerButton>();
     answer.button = &o.AddComponent<host::Button>();
-    answer.answerText =
-        &ui.Label(o, "Text", "", style::BODY_SIZE, style::INK, host::TextAnchor::MiddleLeft, false);
-    answer.answerText->Transform().SetOffsetMin({84, 0});
-    answer.answerText->Transform().SetOffsetMax({-16, 0});
+    answer.answerText = &ui.AddText(o.CreateChild("Text"), "", style::BODY_SIZE, style::INK,
+                                    host::TextAnchor::MiddleLeft, false);
     host::Object& icon = ui.Box(o, "Status", {40, 40});
+    KeepOutOfLayout(icon);
     icon.Transform().SetAnchors({0, 0.5f}, {0, 0.5f});
     icon.Transform().SetAnchoredPosition({42, 0});
     const Sprites& sprites = ui.GetSprites();
@@ -77,7 +95,8 @@ screens::MultipleChoiceAnswerButton& AnswerButton(UiBuilder& ui, host::Object& g
     return answer;
 }
 
-void BuildMultipleChoiceArea(UiBuilder& ui, host::Object& column, screens::QuestionPanel& panel) {
+void BuildMultipleChoiceArea(UiBuilder& ui, host::Object& column, screens::QuestionPanel& panel,
+                             host::ScrollRect& scroll) {
     host::Object& area = FittedColumn(ui, column, "MultipleChoiceArea", style::SPACING);
     host::Object& groupObject = FittedColumn(ui, area, "Answers", 10);
     auto& group = groupObject.AddComponent<screens::MultipleChoiceAnswersGroup>();
@@ -85,10 +104,11 @@ void BuildMultipleChoiceArea(UiBuilder& ui, host::Object& column, screens::Quest
         group.buttons.push_back(&AnswerButton(ui, groupObject, i));
     panel.multipleChoiceArea = &area;
     panel.multipleChoiceGroup = &group;
-    panel.multipleChoiceContinueButton = &ContinueButton(ui, area);
+    panel.multipleChoiceContinueButton = &ContinueButton(ui, area, scroll);
 }
 
-void BuildOpenAnswerArea(UiBuilder& ui, host::Object& column, screens::QuestionPanel& panel) {
+void BuildOpenAnswerArea(UiBuilder& ui, host::Object& column, screens::QuestionPanel& panel,
+                         host::ScrollRect& scroll) {
     host::Object& area = FittedColumn(ui, column, "OpenAnswerArea", style::SPACING);
     host::Object& fieldObject = ui.Row(area, "AnswerField", style::FIELD_HEIGHT);
     ui.AddTile(fieldObject, style::CARD);
@@ -110,17 +130,23 @@ void BuildOpenAnswerArea(UiBuilder& ui, host::Object& column, screens::QuestionP
     panel.openAnswerArea = &area;
     panel.openAnswerField = &field;
     panel.openAnswerText = &text;
-    panel.openAnswerContinueButton = &ContinueButton(ui, area);
+    panel.openAnswerContinueButton = &ContinueButton(ui, area, scroll);
 }
 
-// The article scrolls inside a card of its own, so that the answers stay on
-// screen below even a long text.
-void BuildArticle(UiBuilder& ui, host::Object& column, screens::QuestionPanel& panel) {
+// The article scrolls inside a card of its own, as tall as the screen leaves
+// it, so that the answers stay on screen below even a long text.
+void BuildArticle(UiBuilder& ui, host::Object& column, screens::QuestionPanel& panel,
+                  const ContentRoom& room) {
     host::Object& card = column.CreateChild("Article");
-    card.Transform().SetSizeDelta({0, ARTICLE_HEIGHT});
+    card.Transform().SetSizeDelta({0, ARTICLE_MIN_HEIGHT});
     ui.AddTile(card, style::CARD);
     auto& article = card.AddComponent<screens::QuestionArticleContainer>();
-    host::Object& text = ui.ScrollColumn(card, "Scroll", 6, {20, 20, 14, 14});
+    host::Object& text = ui.ScrollColumn(card, "Scroll", 6, {20, 28, 14, 14});
+    ui.AddScrollCue(*text.Parent(), 4);
+    auto& fit = card.AddComponent<ArticleFit>();
+    fit.text = &text.Transform();
+    fit.room = room;
+    fit.minHeight = ARTICLE_MIN_HEIGHT;
     article.articleTitle = &TextRow(ui, text, "Title", style::BODY_SIZE, style::INK, true);
     AddThemeColorer(*article.articleTitle);
     article.articleText = &TextRow(ui, text, "Text", style::SMALL_SIZE, style::INK);
@@ -130,8 +156,9 @@ void BuildArticle(UiBuilder& ui, host::Object& column, screens::QuestionPanel& p
     card.SetActive(false);
 }
 
-// The picture, centred in a row as tall as the picture.
-screens::QuestionImageContainer& BuildPicture(host::Object& column) {
+// The picture, centred in a row as tall as the picture; a tap on it shows
+// it full screen.
+screens::QuestionImageContainer& BuildPicture(host::Object& column, const ContentRoom& room) {
     host::Object& row = column.CreateChild("PictureRow");
     auto& layout = row.AddComponent<host::HorizontalLayoutGroup>();
     layout.childAlignment = host::TextAnchor::UpperCenter;
@@ -147,11 +174,13 @@ screens::QuestionImageContainer& BuildPicture(host::Object& column) {
     auto& element = picture.AddComponent<host::LayoutElement>();
     element.preferredWidth = maxWidth;
     auto& container = picture.AddComponent<screens::QuestionImageContainer>();
+    picture.AddComponent<host::Button>();
     auto& fit = row.AddComponent<PictureFit>();
     fit.container = &container;
     fit.element = &element;
     fit.maxWidth = maxWidth;
-    fit.maxHeight = PICTURE_MAX_HEIGHT;
+    fit.minHeight = PICTURE_MIN_HEIGHT;
+    fit.room = room;
     return container;
 }
 
@@ -166,23 +195,45 @@ QuestionScreen BuildQuestionScreen(UiBuilder& ui, host::Object& parent) {
     auto& panel = object.AddComponent<screens::QuestionPanel>();
     screen.panel = &panel;
 
-    panel.chapterTitleText =
-        &ui.AddText(ui.Band(object, "QuizTitle", 8, 40, style::MARGIN), "", style::HEADER_SIZE,
-                    style::INK, host::TextAnchor::MiddleCenter, true);
-    // The theme on the left and the position on the right of one line.
-    host::Object& line = ui.Band(object, "Line", 50, 26, style::MARGIN);
+    // The quiz title, the theme and position line and the dots, each as tall
+    // as its text (or dots) makes it; the content follows below them.
+    host::Object& top = ui.TopColumn(object, "Top", 3, {style::MARGIN, style::MARGIN, 8, 6});
+    panel.chapterTitleText = &ui.TextRow(top, "QuizTitle", "", style::HEADER_SIZE, style::INK,
+                                         host::TextAnchor::MiddleCenter, true, 40);
+    // The theme on the left and the position on the right of one line; a
+    // long theme name wraps, the position never does.
+    host::Object& line = top.CreateChild("Line");
+    line.AddComponent<host::LayoutElement>().minHeight = 26;
+    auto& lineLayout = line.AddComponent<host::HorizontalLayoutGroup>();
+    lineLayout.spacing = 12;
+    lineLayout.childControlWidth = true;
+    lineLayout.childControlHeight = true;
+    lineLayout.childForceExpandWidth = false;
+    lineLayout.childForceExpandHeight = false;
+    host::Object& theme = line.CreateChild("Theme");
     panel.headerText =
-        &ui.AddText(line, "", style::SMALL_SIZE, style::INK, host::TextAnchor::MiddleLeft, true);
+        &ui.AddText(theme, "", style::SMALL_SIZE, style::INK, host::TextAnchor::MiddleLeft, true);
+    theme.AddComponent<host::LayoutElement>().flexibleWidth = 1;
     AddThemeColorer(*panel.headerText);
-    panel.questionIndexText = &ui.AddText(ui.Fill(line, "Position"), "", style::SMALL_SIZE,
-                                          style::MUTED_INK, host::TextAnchor::MiddleRight);
-    panel.themeNavLister = &AddThemeDots(ui, object, 80);
+    host::Object& position = line.CreateChild("Position");
+    panel.questionIndexText = &ui.AddText(position, "", style::SMALL_SIZE, style::MUTED_INK,
+                                          host::TextAnchor::MiddleRight);
+    panel.questionIndexText->SetWordWrap(false);
+    position.AddComponent<ui::KeepTextWidth>();
+    panel.themeNavLister = &AddThemeDots(ui, top);
 
-    // The content area slides; its rows scroll when a picture makes them tall.
-    host::Object& content = ui.Fill(object, "ContentArea", 0, CONTENT_TOP, 0, 0);
+    // The content area slides; its rows scroll between the top and the footer.
+    host::Object& below = ui.Fill(object, "ContentHolder");
+    auto& place = below.AddComponent<ui::PlaceBelow>();
+    place.above = &top.Transform();
+    host::Object& content = ui.Fill(below, "ContentArea");
+    content.AddComponent<host::CanvasGroup>();
     panel.contentArea = &content;
-    host::Object& column =
-        ui.ScrollColumn(content, "Scroll", 10, {style::MARGIN, style::MARGIN, 4, style::MARGIN});
+    host::Object& column = ui.ScrollColumn(content, "Scroll", ROW_SPACING,
+                                           {style::MARGIN, style::MARGIN, 4, style::MARGIN});
+    host::Object& view = *column.Parent();
+    auto& scroll = *view.GetComponent<host::ScrollRect>();
+    panel.contentScroll = &scroll;
     // Every row sizes itself (the picture from its aspect ratio, the others
     // to their content); the column only places them and sets their width.
     column.GetComponent<host::VerticalLayoutGroup>()->childControlHeight = false;
@@ -192,10 +243,22 @@ QuestionScreen BuildQuestionScreen(UiBuilder& ui, host::Object& parent) {
     panel.questionText =
         &TextRow(ui, questionCard, "QuestionText", style::BODY_SIZE, style::INK, true);
 
-    panel.imageContainer = &BuildPicture(column);
-    BuildArticle(ui, column, panel);
-    BuildMultipleChoiceArea(ui, column, panel);
-    BuildOpenAnswerArea(ui, column, panel);
+    ContentRoom room;
+    room.viewport = &view.Transform();
+    room.column = &column.Transform();
+    room.spacing = style::SPACING;
+    panel.imageContainer = &BuildPicture(column, room);
+    host::Object& pictureRow = *panel.imageContainer->GetObject().Parent();
+    BuildArticle(ui, column, panel, room);
+    BuildMultipleChoiceArea(ui, column, panel, scroll);
+    BuildOpenAnswerArea(ui, column, panel, scroll);
+    // The picture and the article leave room for the answers and "Verder",
+    // so that nothing moves when "Verder" appears.
+    for (ContentRoom* fitRoom : {&pictureRow.GetComponent<PictureFit>()->room,
+                                 &panel.articleContainer->GetComponent<ArticleFit>()->room})
+        fitRoom->reserve = {&panel.multipleChoiceContinueButton->GetObject(),
+                            &panel.openAnswerContinueButton->GetObject()};
+    ui.AddScrollCue(view, 8);
 
     PreparePanel(object, panel);
     return screen;

@@ -10,7 +10,7 @@ namespace app {
 namespace {
 
 constexpr float DISC_SIZE = 210;
-constexpr float DISC_TOP = 120;
+constexpr float EXPLANATION_MIN_HEIGHT = 300;
 // In NORDA the score sits above the disc's middle, over the grade word; the
 // percentage editions move it to the middle.
 constexpr float GRADE_SCORE_Y = 22;
@@ -28,13 +28,17 @@ screens::ResultPanel& BuildResultScreen(UiBuilder& ui, host::Object& parent) {
     host::Object& object = ui.Fill(parent, "ResultPanel");
     auto& panel = object.AddComponent<screens::ResultPanel>();
 
-    panel.chapterTitleText =
-        &ui.AddText(ui.Band(object, "QuizTitle", 18, 48, style::MARGIN), "", style::TITLE_SIZE,
-                    style::INK, host::TextAnchor::MiddleCenter, true);
+    // One column that scrolls on a short screen: the title wraps and pushes
+    // the dots, the score and the explanation down.
+    host::Object& column =
+        ui.ScrollColumn(object, "Scroll", 10, {style::MARGIN, style::MARGIN, 18, style::MARGIN});
+    ui.AddScrollCue(*column.Parent(), 8);
+    panel.chapterTitleText = &ui.TextRow(column, "QuizTitle", "", style::TITLE_SIZE, style::INK,
+                                         host::TextAnchor::MiddleCenter, true, 48);
     AddColorer(*panel.chapterTitleText, ColorName::ThemeColor);
-    panel.themeNavLister = &AddThemeDots(ui, object, 76);
+    panel.themeNavLister = &AddThemeDots(ui, column);
 
-    host::Object& card = ui.Band(object, "ScoreCard", DISC_TOP - 16, DISC_SIZE + 32, style::MARGIN);
+    host::Object& card = ui.Row(column, "ScoreCard", DISC_SIZE + 32);
     ui.AddTile(card, style::CARD).SetRaycastTarget(false);
 
     host::Object& disc = ui.Box(card, "ScoreDisc", {DISC_SIZE, DISC_SIZE});
@@ -54,13 +58,12 @@ screens::ResultPanel& BuildResultScreen(UiBuilder& ui, host::Object& parent) {
                                               host::TextAnchor::MiddleCenter, true);
     panel.correctOutOfTotalText->SetLineSpacing(1.1f);
 
-    host::Object& explanation =
-        ui.Band(object, "Explanation", DISC_TOP + DISC_SIZE + 36, 300, style::MARGIN);
-    ui.AddTile(explanation, style::CARD).SetRaycastTarget(false);
     // The pupil's name is part of this text: a plain label shows it as typed.
-    panel.explanationText = &ui.Label(explanation, "Text", "", style::BODY_SIZE, style::INK,
-                                      host::TextAnchor::UpperLeft, false, 20);
-    panel.explanationText->Transform().SetOffsetMax({-20, -18});
+    host::Object& explanation = ui.GrowingRow(column, "Explanation", EXPLANATION_MIN_HEIGHT);
+    ui.AddTile(explanation, style::CARD).SetRaycastTarget(false);
+    panel.explanationText =
+        &ui.AddText(ui.AddColumn(explanation, 0, {20, 20, 18, 18}).GetObject().CreateChild("Text"),
+                    "", style::BODY_SIZE, style::INK);
 
     PreparePanel(object, panel);
     return panel;

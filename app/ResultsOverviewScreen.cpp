@@ -41,13 +41,15 @@ host::Text& ScoreDisc(UiBuilder& ui, host::Object& row, host::Object*& discObjec
     disc.Transform().SetAnchoredPosition({-(SCORE_DISC + 20) / 2 - 56, 0});
     AddColorer(ui.AddTile(disc, style::NEUTRAL_MARK), colour);
     disc.GetComponent<host::Image>()->SetRaycastTarget(false);
+    UiBuilder::KeepOutOfLayout(disc);
     discObject = &disc;
     return ui.Label(disc, "Score", "", style::SMALL_SIZE, style::ACCENT_INK,
                     host::TextAnchor::MiddleCenter, true);
 }
 
 screens::QuizLister& AddQuizRows(UiBuilder& ui, host::Object& list) {
-    host::Object& row = ui.Row(list, "QuizResult", QUIZ_ROW_HEIGHT);
+    // A long name wraps and makes its row taller.
+    host::Object& row = ui.GrowingRow(list, "QuizResult", QUIZ_ROW_HEIGHT);
     auto& item = row.AddComponent<screens::QuizResultItem>();
     item.image = &ui.AddTile(row, style::CARD);
     AddColorer(*item.image, ColorName::SecondaryThemeColor);
@@ -56,16 +58,16 @@ screens::QuizLister& AddQuizRows(UiBuilder& ui, host::Object& list) {
     // A hairline between quiz rows, and a band in the theme's colour over the
     // first row, where the list hangs from its theme.
     host::Object& line = ui.Band(row, "TopLine", 0, 1, 24);
+    UiBuilder::KeepOutOfLayout(line);
     ui.AddShape(line, nullptr, style::DIVIDER);
     item.topLine = &line;
     host::Object& corner = ui.Band(row, "TopCorner", 0, 3, 14);
+    UiBuilder::KeepOutOfLayout(corner);
     AddColorer(ui.AddShape(corner, nullptr, style::ACCENT), ColorName::ThemeColor);
     item.topCorner = &corner;
 
-    item.nameText = &ui.Label(row, "Name", "", style::SMALL_SIZE, style::INK,
-                              host::TextAnchor::MiddleLeft, true);
-    item.nameText->Transform().SetOffsetMin({24, 0});
-    item.nameText->Transform().SetOffsetMax({-(SCORE_DISC + 96), 0});
+    item.nameText =
+        &ui.RowLabel(row, {24, SCORE_DISC + 96, 12, 12}, style::SMALL_SIZE, style::INK, true);
     AddColorer(*item.nameText, ColorName::ThemeColor);
 
     host::Object* circle = nullptr;
@@ -79,23 +81,23 @@ screens::ThemeLister& AddThemeResultTiles(UiBuilder& ui, host::Object& list) {
     host::Object& tile = FittedColumn(ui, list, "ThemeResult", 6);
     auto& item = tile.AddComponent<screens::ThemeResultItem>();
 
-    host::Object& head = ui.Row(tile, "Theme", style::TILE_HEIGHT);
+    host::Object& head = ui.GrowingRow(tile, "Theme", style::TILE_HEIGHT);
     ui.AddTile(head, style::CARD);
     item.button = &head.AddComponent<host::Button>();
+    item.nameText = &ui.RowLabel(head, {28 + style::BADGE_SIZE, SCORE_DISC + 96, 14, 14},
+                                 style::TILE_TEXT_SIZE, style::INK, true);
+    AddColorer(*item.nameText, ColorName::ThemeColor);
     host::Object& badge = ui.Box(head, "Badge", {style::BADGE_SIZE - 12, style::BADGE_SIZE - 12});
+    UiBuilder::KeepOutOfLayout(badge);
     badge.Transform().SetAnchors({0, 0.5f}, {0, 0.5f});
     badge.Transform().SetAnchoredPosition({20 + (style::BADGE_SIZE - 12) / 2, 0});
     item.image = &ui.AddShape(badge, ui.GetSprites().circle, style::ACCENT);
     AddColorer(*item.image, ColorName::ThemeColor);
-    item.nameText = &ui.Label(head, "Name", "", style::TILE_TEXT_SIZE, style::INK,
-                              host::TextAnchor::MiddleLeft, true);
-    item.nameText->Transform().SetOffsetMin({28 + style::BADGE_SIZE, 0});
-    item.nameText->Transform().SetOffsetMax({-(SCORE_DISC + 96), 0});
-    AddColorer(*item.nameText, ColorName::ThemeColor);
     host::Object* disc = nullptr;
     item.scoreText = &ScoreDisc(ui, head, disc, ColorName::ThemeColor);
 
     host::Object& arrow = ui.Box(head, "Arrow", {28, 28});
+    UiBuilder::KeepOutOfLayout(arrow);
     arrow.Transform().SetAnchors({1, 0.5f}, {1, 0.5f});
     arrow.Transform().SetAnchoredPosition({-32, 0});
     item.arrow = &ui.AddShape(arrow, ui.GetSprites().arrowDown, style::MUTED_INK);
@@ -120,6 +122,7 @@ ResultsOverviewScreen BuildResultsOverviewScreen(UiBuilder& ui, host::Object& pa
                "Tik op een thema voor je laatste scores.", style::BODY_SIZE, style::MUTED_INK);
     host::Object& list = ui.ScrollColumn(object, "ThemeResults", style::SPACING,
                                          {style::MARGIN, style::MARGIN, 8, style::MARGIN}, 72, 0);
+    ui.AddScrollCue(*list.Parent(), 8);
     screen.panel->lister = &AddThemeResultTiles(ui, list);
     screen.controller = &object.AddComponent<screens::ResultsOverviewPanelController>();
     PreparePanel(object, *screen.panel);

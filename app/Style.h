@@ -10,6 +10,10 @@ namespace app::style {
 
 inline constexpr float REFERENCE_WIDTH = 540;
 inline constexpr float REFERENCE_HEIGHT = 960;
+// The canvas is REFERENCE_WIDTH wide on a portrait screen; a screen shorter
+// than this many units for that width (landscape) is scaled to this height
+// instead, and the app stands in a centred REFERENCE_WIDTH column on it.
+inline constexpr float MIN_CANVAS_HEIGHT = 640;
 
 // Colours: a calm light background, white cards, dark ink with a contrast
 // ratio well above 7:1 on both.
@@ -28,6 +32,8 @@ inline constexpr host::Color PLACEHOLDER{0.47f, 0.51f, 0.58f, 1};
 inline constexpr host::Color NEUTRAL_MARK{0.78f, 0.80f, 0.85f, 1};
 inline constexpr host::Color RIGHT_MARK{0.275f, 0.502f, 0.165f, 1};  // #46802A
 inline constexpr host::Color WRONG_MARK{0.80f, 0.10f, 0.10f, 1};
+inline constexpr host::Color SCROLL_CUE{0.357f, 0.392f, 0.455f, 0.6f};  // MUTED_INK, see-through
+inline constexpr host::Color VIEWER_BACKGROUND{0.05f, 0.07f, 0.12f, 0.92f};
 
 // Frame of the screen.
 inline constexpr float HEADER_HEIGHT = 92;
@@ -42,6 +48,7 @@ inline constexpr float FIELD_HEIGHT = 72;
 inline constexpr float FOOTER_BUTTON_HEIGHT = 64;
 inline constexpr float ANSWER_HEIGHT = 76;
 inline constexpr float DOT_SIZE = 18;
+inline constexpr float MIN_DOT_SIZE = 10;
 inline constexpr float BADGE_SIZE = 52;
 
 // Corners: texture pixels of the rounded-rectangle sprite at two texture

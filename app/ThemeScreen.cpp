@@ -5,26 +5,28 @@
 #include "host/gui/LayoutElement.h"
 #include "screens/ThemeDot.h"
 #include "screens/ThemeItem.h"
+#include "ui/FlowLayoutGroup.h"
 
 namespace app {
 
 screens::ThemeLister& AddThemeTiles(UiBuilder& ui, host::Object& list) {
-    host::Object& tile = ui.Row(list, "ThemeTile", style::TILE_HEIGHT);
+    // A long name wraps and makes its tile taller.
+    host::Object& tile = ui.GrowingRow(list, "ThemeTile", style::TILE_HEIGHT);
     ui.AddTile(tile, style::CARD);
     auto& item = tile.AddComponent<screens::ThemeItem>();
     item.button = &tile.AddComponent<host::Button>();
 
+    item.nameText = &ui.RowLabel(tile, {40 + style::BADGE_SIZE, 56, 14, 14}, style::TILE_TEXT_SIZE,
+                                 style::INK, true);
+
     host::Object& badge = ui.Box(tile, "Badge", {style::BADGE_SIZE, style::BADGE_SIZE});
+    UiBuilder::KeepOutOfLayout(badge);
     badge.Transform().SetAnchors({0, 0.5f}, {0, 0.5f});
     badge.Transform().SetAnchoredPosition({20 + style::BADGE_SIZE / 2, 0});
     item.image = &ui.AddShape(badge, ui.GetSprites().circle, style::ACCENT);
 
-    item.nameText = &ui.Label(tile, "Name", "", style::TILE_TEXT_SIZE, style::INK,
-                              host::TextAnchor::MiddleLeft, true);
-    item.nameText->Transform().SetOffsetMin({40 + style::BADGE_SIZE, 0});
-    item.nameText->Transform().SetOffsetMax({-56, 0});
-
     host::Object& chevron = ui.Box(tile, "Chevron", {28, 28});
+    UiBuilder::KeepOutOfLayout(chevron);
     chevron.Transform().SetAnchors({1, 0.5f}, {1, 0.5f});
     chevron.Transform().SetAnchoredPosition({-34, 0});
     ui.AddShape(chevron, ui.GetSprites().arrow, style::MUTED_INK);
@@ -32,15 +34,13 @@ screens::ThemeLister& AddThemeTiles(UiBuilder& ui, host::Object& list) {
     return list.AddComponent<screens::ThemeLister>();
 }
 
-screens::ThemeLister& AddThemeDots(UiBuilder& ui, host::Object& parent, float top) {
-    host::Object& row = ui.Band(parent, "ThemeDots", top, style::DOT_SIZE);
-    auto& layout = row.AddComponent<host::HorizontalLayoutGroup>();
+screens::ThemeLister& AddThemeDots(UiBuilder& ui, host::Object& column) {
+    host::Object& row = column.CreateChild("ThemeDots");
+    auto& layout = row.AddComponent<ui::FlowLayoutGroup>();
+    layout.cellSize = style::DOT_SIZE;
+    layout.minCellSize = style::MIN_DOT_SIZE;
     layout.spacing = 12;
-    layout.childAlignment = host::TextAnchor::MiddleCenter;
-    layout.childControlWidth = false;
-    layout.childControlHeight = false;
-    layout.childForceExpandWidth = false;
-    layout.childForceExpandHeight = false;
+    layout.childAlignment = host::TextAnchor::UpperCenter;
 
     host::Object& dotObject = row.CreateChild("ThemeDot");
     dotObject.Transform().SetSizeDelta({style::DOT_SIZE, style::DOT_SIZE});
@@ -62,6 +62,7 @@ ThemeScreen BuildThemeScreen(UiBuilder& ui, host::Object& parent) {
                style::BODY_SIZE, style::MUTED_INK);
     host::Object& list = ui.ScrollColumn(object, "ThemeList", style::SPACING,
                                          {style::MARGIN, style::MARGIN, 8, style::MARGIN}, 72, 0);
+    ui.AddScrollCue(*list.Parent(), 8);
     screen.panel->lister = &AddThemeTiles(ui, list);
     PreparePanel(object, *screen.panel);
     return screen;

@@ -19,7 +19,9 @@ ThemeScreen BuildThemeScreen(UiBuilder& ui, host::Object& parent);
 // The prototype of a theme tile, as the first child of `list`; the lister
 // goes on `list`.
 screens::ThemeLister& AddThemeTiles(UiBuilder& ui, host::Object& list);
-// A row of theme dots: the open theme as a ring, the others filled.
-screens::ThemeLister& AddThemeDots(UiBuilder& ui, host::Object& parent, float top);
+// A row of theme dots, the open theme as a ring, the others filled, as a
+// row of `column` (a vertical layout group): the dots shrink to the width,
+// then wrap to more rows.
+screens::ThemeLister& AddThemeDots(UiBuilder& ui, host::Object& column);
 
 }  // namespace app

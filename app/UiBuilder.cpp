@@ -4,6 +4,7 @@
 #include "host/gui/ContentSizeFitter.h"
 #include "host/gui/LayoutElement.h"
 #include "host/gui/ScrollRect.h"
+#include "ui/ScrollCue.h"
 
 namespace app {
 
@@ -122,6 +123,55 @@ host::Object& UiBuilder::ScrollColumn(host::Object& parent, const std::string& n
         host::ContentSizeFitter::Fit::PreferredSize;
     scroll.content = &r;
     return content;
+}
+
+host::Object& UiBuilder::TopColumn(host::Object& parent, const std::string& name, float spacing,
+                                   host::Padding padding) {
+    host::Object& o = parent.CreateChild(name);
+    host::RectTransform& r = o.Transform();
+    r.SetAnchors({0, 1}, {1, 1});
+    r.SetPivot({0.5f, 1});
+    r.SetOffsetMin({0, 0});
+    r.SetOffsetMax({0, 0});
+    AddColumn(o, spacing, padding);
+    o.AddComponent<host::ContentSizeFitter>().verticalFit =
+        host::ContentSizeFitter::Fit::PreferredSize;
+    return o;
+}
+
+host::Text& UiBuilder::TextRow(host::Object& column, const std::string& name,
+                               const std::string& text, float size, host::Color color,
+                               host::TextAnchor alignment, bool bold, float minHeight) {
+    host::Object& row = column.CreateChild(name);
+    if (minHeight >= 0) row.AddComponent<host::LayoutElement>().minHeight = minHeight;
+    return AddText(row, text, size, color, alignment, bold);
+}
+
+host::Object& UiBuilder::GrowingRow(host::Object& parent, const std::string& name,
+                                    float minHeight) {
+    host::Object& o = parent.CreateChild(name);
+    o.AddComponent<host::LayoutElement>().minHeight = minHeight;
+    return o;
+}
+
+host::Text& UiBuilder::RowLabel(host::Object& row, host::Padding padding, float size,
+                                host::Color color, bool bold) {
+    AddColumn(row, 0, padding).childAlignment = host::TextAnchor::MiddleLeft;
+    return AddText(row.CreateChild("Name"), "", size, color, host::TextAnchor::MiddleLeft, bold);
+}
+
+void UiBuilder::KeepOutOfLayout(host::Object& object) {
+    object.AddComponent<host::LayoutElement>().ignoreLayout = true;
+}
+
+void UiBuilder::AddScrollCue(host::Object& view, float inset) {
+    host::Object& bar = view.CreateChild("ScrollCue");
+    host::Image& image = AddShape(bar, nullptr, style::SCROLL_CUE);
+    auto& cue = bar.AddComponent<ui::ScrollCue>();
+    cue.scroll = view.GetComponent<host::ScrollRect>();
+    cue.bar = &image;
+    cue.inset = inset;
+    image.SetEnabled(false);
 }
 
 }  // namespace app

@@ -66,6 +66,29 @@ public:
     host::Object& ScrollColumn(host::Object& parent, const std::string& name, float spacing,
                                host::Padding padding, float top = 0, float bottom = 0);
 
+    // A column hanging from the parent's top, as tall as its rows.
+    host::Object& TopColumn(host::Object& parent, const std::string& name, float spacing,
+                            host::Padding padding);
+    // A label row of a column, as tall as its wrapped text and at least
+    // `minHeight`.
+    host::Text& TextRow(host::Object& column, const std::string& name, const std::string& text,
+                        float size, host::Color color,
+                        host::TextAnchor alignment = host::TextAnchor::UpperLeft, bool bold = false,
+                        float minHeight = -1);
+
+    // A row for a layout group that is as tall as the label made here
+    // (wrapped lines plus `padding`), and at least `minHeight`. The label is
+    // the row's one laid-out child: keep the row's other children out of
+    // the layout (KeepOutOfLayout).
+    host::Object& GrowingRow(host::Object& parent, const std::string& name, float minHeight);
+    host::Text& RowLabel(host::Object& row, host::Padding padding, float size, host::Color color,
+                         bool bold);
+    static void KeepOutOfLayout(host::Object& object);
+
+    // The bar along the right edge of a scroll view (`view`, made by
+    // ScrollColumn) that shows while its content is taller than the view.
+    void AddScrollCue(host::Object& view, float inset);
+
 private:
     host::Scene& scene;
     const Sprites& sprites;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/CellConversion.h"
+#include "content/CellText.h"
 #include "content/Entry.h"
 
 namespace content {
@@ -16,7 +17,7 @@ class AnswerEntry : public Entry {
 public:
     int AnswerID = 0;  // row identifier, never read
     int QuestionID = 0;
-    std::optional<std::string> Answer;
+    CellText Answer;
 
     bool AssignColumn(int columnIndex, std::string_view value) override;
 
@@ -35,7 +36,7 @@ inline bool AnswerEntry::AssignColumn(int columnIndex, std::string_view value) {
         case 1:
             return AssignIntegerCell(QuestionID, value);
         case 2:
-            Answer.emplace(value);
+            Answer = value;
             return true;
         default:
             return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "content/Entry.h"
 #include "content/EntryTable.h"
 #include "host/io/CsvReader.h"
+#include "host/io/Resources.h"
 
 namespace content {
 
@@ -36,9 +38,16 @@ concept CsvMapped = requires {
 // Turns the text of a table into records, one per row, in row order.
 class CSVParser {
 public:
-    // Every cell goes to the record's AssignColumn with its position from 0.
+    // Every cell goes to the record's AssignColumn with its position from 0,
+    // as a view that lives as long as the table: into the asset's text,
+    // which the table keeps, or (unescaped cells) into the table's arena.
     // A row that cannot be read or a cell that cannot be assigned stops the
     // reading: no table then, and `error` (when given) says why and where.
+    template <typename T>
+    requires std::derived_from<T, Entry> && std::default_initializable<T>
+    static std::optional<EntryTable<T>> ParseEntries(const host::TextAsset& csvAsset,
+                                                     TableError* error = nullptr);
+    // The same for a text the caller may drop: the table keeps a copy.
     template <typename T>
     requires std::derived_from<T, Entry> && std::default_initializable<T>
     static std::optional<EntryTable<T>> ParseEntries(std::string_view csvString,
@@ -52,6 +61,10 @@ public:
                                                TableError* error = nullptr);
 
 private:
+    template <typename T>
+    static std::optional<EntryTable<T>> ParseViews(std::string_view csvString,
+                                                   std::shared_ptr<const void> owner,
+                                                   TableError* error);
     static TableError ReaderError(const host::CsvReader& reader);
     static TableError CellError(const host::CsvReader& reader, std::size_t cellIndex,
                                 std::string_view cell, std::string message);
@@ -62,16 +75,25 @@ private:
 };
 
 template <typename T>
-requires std::derived_from<T, Entry> && std::default_initializable<T> std::optional<EntryTable<T>>
-CSVParser::ParseEntries(std::string_view csvString, TableError* error) {
+std::optional<EntryTable<T>> CSVParser::ParseViews(std::string_view csvString,
+                                                   std::shared_ptr<const void> owner,
+                                                   TableError* error) {
     EntryTable<T> entries;
+    TableText& text = entries.Text();
+    text.Keep(std::move(owner), csvString);
     host::CsvReader reader(csvString);
     std::vector<std::string_view> cells;
+    const auto begin = reinterpret_cast<std::uintptr_t>(csvString.data());
+    const auto end = begin + csvString.size();
     while (reader.ReadRow(cells)) {
         T& entry = entries.Add();
         for (std::size_t i = 0; i < cells.size(); ++i) {
+            std::string_view cell = cells[i];
+            // Nearly every cell views the text; only unescaped ones need a home.
+            const auto at = reinterpret_cast<std::uintptr_t>(cell.data());
+            if (at < begin || at > end) cell = text.Hold(cell);
             // T is the exact type made here, so the call needs no virtual dispatch.
-            if (!entry.T::AssignColumn(int(i), cells[i])) {
+            if (!entry.T::AssignColumn(int(i), cell)) {
                 if (error != nullptr)
                     *error = CellError(reader, i, cells[i], "not a 32-bit integer");
                 return std::nullopt;
@@ -83,6 +105,20 @@ CSVParser::ParseEntries(std::string_view csvString, TableError* error) {
         return std::nullopt;
     }
     return entries;
+}
+
+template <typename T>
+requires std::derived_from<T, Entry> && std::default_initializable<T> std::optional<EntryTable<T>>
+CSVParser::ParseEntries(const host::TextAsset& csvAsset, TableError* error) {
+    return ParseViews<T>(csvAsset.Text(), csvAsset.Owner(), error);
+}
+
+template <typename T>
+requires std::derived_from<T, Entry> && std::default_initializable<T> std::optional<EntryTable<T>>
+CSVParser::ParseEntries(std::string_view csvString, TableError* error) {
+    auto copy = std::make_shared<const std::string>(csvString);
+    const std::string_view text = *copy;
+    return ParseViews<T>(text, std::move(copy), error);
 }
 
 template <CsvMapped T>

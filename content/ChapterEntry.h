@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/CellConversion.h"
+#include "content/CellText.h"
 #include "content/Entry.h"
 
 namespace content {
@@ -15,7 +16,7 @@ class QuestionEntry;
 class ChapterEntry : public Entry {
 public:
     int ChapterID = 0;  // also the identity of the chapter's quiz and stored result
-    std::optional<std::string> Name;
+    CellText Name;
     int ThemeID = 0;
     int Order = 0;  // stored, never read
 
@@ -47,7 +48,7 @@ inline bool ChapterEntry::AssignColumn(int columnIndex, std::string_view value) 
         case 0:
             return AssignIntegerCell(ChapterID, value);
         case 1:
-            Name.emplace(value);
+            Name = value;
             return true;
         case 2:
             return AssignIntegerCell(ThemeID, value);

@@ -14,7 +14,7 @@ EntryTable<T> DatabaseManager::ParseEntries(const std::optional<host::TextAsset>
         return table;
     }
     TableError error;
-    auto records = CSVParser::ParseEntries<T>(csvAsset->text, &error);
+    auto records = CSVParser::ParseEntries<T>(*csvAsset, &error);
     if (!records) {
         host::Log::Error("Cannot read table " + csvAsset->path + ".csv at " + error.Describe() +
                          ". The table stays empty.");

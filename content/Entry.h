@@ -19,7 +19,9 @@ class Entry {
 public:
     virtual ~Entry() = default;
 
-    // Stores one cell of the record's row by its table's column layout.
+    // Stores one cell of the record's row by its table's column layout; text
+    // cells keep a view of `value`, which must outlive the record (the
+    // table's loader keeps it with the table).
     // Columns the layout does not list are ignored. Returns false when the
     // cell cannot be converted (an integer column holding no integer), which
     // ends the reading of the table.

@@ -1,16 +1,73 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace content {
 
-// The records of one table, in row order. They are made in blocks, so that
-// loading a large table costs a few allocations instead of one per row, and
-// they never move: pointers to them stay valid as long as the table lives.
+// Text that the records of one table view: the table's whole text, kept as
+// it was read, and an arena for the cells that had to be unescaped (doubled
+// quotes), in blocks that never move.
+class TableText {
+public:
+    TableText() = default;
+    TableText(TableText&&) noexcept = default;
+    TableText& operator=(TableText&&) noexcept = default;
+
+    // Keeps `source` (whatever owns `text`) alive with the table.
+    void Keep(std::shared_ptr<const void> source, std::string_view text) {
+        kept.push_back(std::move(source));
+        keptTexts.push_back(text);
+    }
+
+    // A view of `cell` that lives as long as the table: the cell itself when
+    // it lies in a kept text, else a copy in the arena.
+    std::string_view Hold(std::string_view cell) {
+        const auto at = reinterpret_cast<std::uintptr_t>(cell.data());
+        for (std::string_view text : keptTexts) {
+            const auto begin = reinterpret_cast<std::uintptr_t>(text.data());
+            if (at >= begin && at + cell.size() <= begin + text.size()) return cell;
+        }
+        if (cell.empty()) return std::string_view("");
+        if (cell.size() > ARENA_BLOCK / 4) {
+            blocks.push_back(std::make_unique_for_overwrite<char[]>(cell.size()));
+            std::memcpy(blocks.back().get(), cell.data(), cell.size());
+            return {blocks.back().get(), cell.size()};
+        }
+        if (!current || ARENA_BLOCK - used < cell.size()) {
+            blocks.push_back(std::make_unique_for_overwrite<char[]>(ARENA_BLOCK));
+            current = blocks.back().get();
+            used = 0;
+        }
+        char* copy = current + used;
+        std::memcpy(copy, cell.data(), cell.size());
+        used += cell.size();
+        return {copy, cell.size()};
+    }
+
+    // Bytes held beyond the kept texts.
+    std::size_t ArenaBytes() const { return blocks.size() * ARENA_BLOCK; }
+
+private:
+    static constexpr std::size_t ARENA_BLOCK = 16 * 1024;
+
+    std::vector<std::shared_ptr<const void>> kept;
+    std::vector<std::string_view> keptTexts;
+    std::vector<std::unique_ptr<char[]>> blocks;
+    char* current = nullptr;
+    std::size_t used = 0;
+};
+
+// The records of one table, in row order, and the text their cells view.
+// They are made in blocks, so that loading a large table costs a few
+// allocations instead of one per row, and they never move: pointers to them
+// stay valid as long as the table lives.
 template <typename T>
 class EntryTable {
 public:
@@ -18,13 +75,15 @@ public:
     EntryTable(EntryTable&& other) noexcept
         : blocks(std::exchange(other.blocks, {})),
           usedInLastBlock(std::exchange(other.usedInLastBlock, BLOCK)),
-          entries(std::exchange(other.entries, {})) {}
+          entries(std::exchange(other.entries, {})),
+          text(std::move(other.text)) {}
     EntryTable& operator=(EntryTable&& other) noexcept {
         if (this != &other) {
             DestroyEntries();
             blocks = std::exchange(other.blocks, {});
             usedInLastBlock = std::exchange(other.usedInLastBlock, BLOCK);
             entries = std::exchange(other.entries, {});
+            text = std::move(other.text);
         }
         return *this;
     }
@@ -46,6 +105,10 @@ public:
         entries.push_back(entry);
         return *entry;
     }
+
+    // What the records' text cells view.
+    TableText& Text() { return text; }
+    const TableText& Text() const { return text; }
 
     const std::vector<T*>& Entries() const { return entries; }
     std::size_t size() const { return entries.size(); }
@@ -81,6 +144,8 @@ private:
     std::vector<std::unique_ptr<Slot[]>> blocks;
     std::size_t usedInLastBlock = BLOCK;
     std::vector<T*> entries;
+    // Declared last, so destroyed after the records that view it.
+    TableText text;
 };
 
 }  // namespace content

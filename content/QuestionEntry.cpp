@@ -27,7 +27,13 @@ AnswerType QuestionEntry::GetAnswerType() const {
     return answerType;
 }
 
+QuestionEntry::Links& QuestionEntry::Found() const {
+    if (!links) links = std::make_unique<Links>();
+    return *links;
+}
+
 ChapterEntry* QuestionEntry::GetChapter() const {
+    ChapterEntry*& chapter = Found().chapter;
     if (chapter != nullptr || DatabaseManager == nullptr) return chapter;
     for (ChapterEntry* candidate : DatabaseManager->ChapterEntries()) {
         if (candidate->ChapterID == ChapterID) {
@@ -39,11 +45,13 @@ ChapterEntry* QuestionEntry::GetChapter() const {
 }
 
 SharedList<AnswerMCEntry> QuestionEntry::GetMCAnswers() const {
+    Links& links = Found();
+    SharedList<AnswerMCEntry>& mcAnswers = links.mcAnswers;
     if (answerType != AnswerType::MultipleChoice) {
         // A new list every time; the record holds the latest, so that a loop
         // over *GetMCAnswers() never outlives the list it walks.
-        unmatchedMCAnswers = std::make_shared<std::vector<AnswerMCEntry*>>();
-        return unmatchedMCAnswers;
+        links.unmatchedMCAnswers = std::make_shared<std::vector<AnswerMCEntry*>>();
+        return links.unmatchedMCAnswers;
     }
     if (mcAnswers) return mcAnswers;
     auto found = std::make_shared<std::vector<AnswerMCEntry*>>();
@@ -56,6 +64,7 @@ SharedList<AnswerMCEntry> QuestionEntry::GetMCAnswers() const {
 }
 
 AnswerMCEntry* QuestionEntry::GetCorrectMCAnswer() const {
+    AnswerMCEntry*& correctMCAnswer = Found().correctMCAnswer;
     if (correctMCAnswer != nullptr) return correctMCAnswer;
     // Keep the list alive for the loop: a range over *GetMCAnswers() would
     // outlive the temporary handle that owns an uncached list.
@@ -70,9 +79,11 @@ AnswerMCEntry* QuestionEntry::GetCorrectMCAnswer() const {
 }
 
 SharedList<AnswerOpenEntry> QuestionEntry::GetOpenAnswers() const {
+    Links& links = Found();
+    SharedList<AnswerOpenEntry>& openAnswers = links.openAnswers;
     if (answerType != AnswerType::Open) {
-        unmatchedOpenAnswers = std::make_shared<std::vector<AnswerOpenEntry*>>();
-        return unmatchedOpenAnswers;
+        links.unmatchedOpenAnswers = std::make_shared<std::vector<AnswerOpenEntry*>>();
+        return links.unmatchedOpenAnswers;
     }
     if (openAnswers) return openAnswers;
     auto found = std::make_shared<std::vector<AnswerOpenEntry*>>();

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "content/AnswerType.h"
 #include "content/CellConversion.h"
+#include "content/CellText.h"
 #include "content/Entry.h"
 #include "content/QuestionType.h"
 
@@ -24,14 +26,14 @@ public:
 
     int QuestionID = 0;
     int ChapterID = 0;
-    std::optional<std::string> QuestionTypeString;  // "afbeelding", "artikel", "standaard"
-    std::optional<std::string> Question;
-    std::optional<std::string> ArticleTitle;
-    std::optional<std::string> ArticleText;
-    std::optional<std::string> ArticleSource;
-    std::optional<std::string> ImagePath;         // picture key, e.g. "Pictures\kaart"
-    int Order = 0;                                // stored, never read
-    std::optional<std::string> AnswerTypeString;  // "meerkeuze", "open"
+    CellText QuestionTypeString;  // "afbeelding", "artikel", "standaard"
+    CellText Question;
+    CellText ArticleTitle;
+    CellText ArticleText;
+    CellText ArticleSource;
+    CellText ImagePath;         // picture key, e.g. "Pictures\kaart"
+    int Order = 0;              // stored, never read
+    CellText AnswerTypeString;  // "meerkeuze", "open"
 
     bool AssignColumn(int columnIndex, std::string_view value) override;
 
@@ -57,15 +59,23 @@ public:
     SharedList<AnswerOpenEntry> GetOpenAnswers() const;
 
 private:
+    // What the record finds on first use. Made only then: most questions of
+    // a large edition are never opened, and a record without them is a
+    // third of the size.
+    struct Links {
+        ChapterEntry* chapter = nullptr;
+        SharedList<AnswerMCEntry> mcAnswers;
+        AnswerMCEntry* correctMCAnswer = nullptr;
+        SharedList<AnswerOpenEntry> openAnswers;
+        // The latest uncached lists handed out, kept alive for loops over them.
+        SharedList<AnswerMCEntry> unmatchedMCAnswers;
+        SharedList<AnswerOpenEntry> unmatchedOpenAnswers;
+    };
+    Links& Found() const;
+
     mutable QuestionType questionType = QuestionType::None;
     mutable AnswerType answerType = AnswerType::None;
-    mutable ChapterEntry* chapter = nullptr;
-    mutable SharedList<AnswerMCEntry> mcAnswers;
-    mutable AnswerMCEntry* correctMCAnswer = nullptr;
-    mutable SharedList<AnswerOpenEntry> openAnswers;
-    // The latest uncached lists handed out, kept alive for loops over them.
-    mutable SharedList<AnswerMCEntry> unmatchedMCAnswers;
-    mutable SharedList<AnswerOpenEntry> unmatchedOpenAnswers;
+    mutable std::unique_ptr<Links> links;
 };
 
 // In the header, so that the loader, which calls it for every cell, inlines it.
@@ -76,27 +86,27 @@ inline bool QuestionEntry::AssignColumn(int columnIndex, std::string_view value)
         case 1:
             return AssignIntegerCell(ChapterID, value);
         case 2:
-            QuestionTypeString.emplace(value);
+            QuestionTypeString = value;
             return true;
         case 3:
-            Question.emplace(value);
+            Question = value;
             return true;
         case 4:
-            ArticleTitle.emplace(value);
+            ArticleTitle = value;
             return true;
         case 5:
-            ArticleText.emplace(value);
+            ArticleText = value;
             return true;
         case 6:
-            ArticleSource.emplace(value);
+            ArticleSource = value;
             return true;
         case 7:
-            ImagePath.emplace(value);
+            ImagePath = value;
             return true;
         case 8:
             return AssignIntegerCell(Order, value);
         case 9:
-            AnswerTypeString.emplace(value);
+            AnswerTypeString = value;
             return true;
         default:
             return true;

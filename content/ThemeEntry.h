@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/CellConversion.h"
+#include "content/CellText.h"
 #include "content/Entry.h"
 #include "host/core/Color.h"
 
@@ -15,9 +16,9 @@ class ChapterEntry;
 class ThemeEntry : public Entry {
 public:
     int ThemeID = 0;
-    std::optional<std::string> Name;
-    std::optional<std::string> ColorString;  // "#46802a"
-    int Order = 0;                           // stored, never read
+    CellText Name;
+    CellText ColorString;  // "#46802a"
+    int Order = 0;         // stored, never read
 
     bool AssignColumn(int columnIndex, std::string_view value) override;
 
@@ -39,10 +40,10 @@ inline bool ThemeEntry::AssignColumn(int columnIndex, std::string_view value) {
         case 0:
             return AssignIntegerCell(ThemeID, value);
         case 1:
-            Name.emplace(value);
+            Name = value;
             return true;
         case 2:
-            ColorString.emplace(value);
+            ColorString = value;
             return true;
         case 3:
             return AssignIntegerCell(Order, value);

@@ -4,6 +4,7 @@
 
 #include "host/core/Log.h"
 #include "host/scene/RefVisitor.h"
+#include "host/scene/Scene.h"
 
 namespace screens {
 
@@ -33,7 +34,25 @@ void MultipleChoiceAnswersGroup::HandleAnswerSelected(std::string answer) {
     OnAnswerSelected.Raise(answer);
 }
 
+bool MultipleChoiceAnswersGroup::GrowTo(std::size_t count) {
+    while (buttons.size() < count) {
+        MultipleChoiceAnswerButton* last = buttons.empty() ? nullptr : buttons.back().Get();
+        if (last == nullptr) {
+            host::Log::Error(ToString() + ": no answer button to copy for option " +
+                             std::to_string(buttons.size() + 1));
+            return false;
+        }
+        const host::Object& prototype = last->GetObject();
+        host::Object& copy = GetScene().Instantiate(prototype, prototype.Parent());
+        copy.SetName("Answer" + std::to_string(buttons.size() + 1));
+        buttons.emplace_back(copy.GetComponent<MultipleChoiceAnswerButton>());
+    }
+    Listen();
+    return true;
+}
+
 void MultipleChoiceAnswersGroup::SetAnswerOptions(const std::vector<std::string>& answerOptions) {
+    GrowTo(answerOptions.size());
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         MultipleChoiceAnswerButton* button = ButtonAt(i);
         if (button == nullptr) return;

@@ -26,7 +26,8 @@ public:
     std::vector<host::Ref<MultipleChoiceAnswerButton>> buttons;
 
     // One option per button, in order, every status neutral; buttons beyond
-    // the options are hidden and options beyond the buttons are not shown.
+    // the options are hidden, and options beyond the buttons get buttons of
+    // their own, copies of the last one placed after it.
     void SetAnswerOptions(const std::vector<std::string>& answerOptions);
     // Every button, hidden ones too.
     void SetInteractable(bool interactable);
@@ -42,6 +43,9 @@ protected:
 
 private:
     void Listen();
+    // Copies the last button until there are `count`; false when there is
+    // none to copy.
+    bool GrowTo(std::size_t count);
     void HandleAnswerSelected(std::string answer);
     // Logs the configuration error when button `index` is missing.
     MultipleChoiceAnswerButton* ButtonAt(std::size_t index) const;

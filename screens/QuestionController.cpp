@@ -34,6 +34,7 @@ bool QuestionController::OpenQuestion(const content::QuestionEntry& question, in
 
     panel->Open();
     if (index != 0) panel->SwitchContentArea();
+    panel->ScrollContentToTop();
     const content::ChapterEntry* chapter = question.GetChapter();
     const content::ThemeEntry* theme = chapter != nullptr ? chapter->GetTheme() : nullptr;
     if (theme == nullptr)

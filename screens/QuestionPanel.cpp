@@ -2,6 +2,7 @@
 
 #include "host/core/Log.h"
 #include "host/gui/Canvas.h"
+#include "host/gui/CanvasGroup.h"
 #include "host/gui/GuiSystem.h"
 #include "host/io/Resources.h"
 #include "host/scene/RefVisitor.h"
@@ -111,15 +112,31 @@ void QuestionPanel::SwitchContentArea() {
     host::Object& frozen = GetScene().Instantiate(area, area.Parent());
     copy = &frozen;
 
+    // Neither the question coming in nor the one going takes a tap before
+    // the slide has ended: a tap lands on what the pupil has seen.
+    if (auto* group = frozen.GetComponent<host::CanvasGroup>()) group->SetBlocksRaycasts(false);
+    host::CanvasGroup* group = area.GetComponent<host::CanvasGroup>();
+    if (group != nullptr) group->SetBlocksRaycasts(false);
+
     const float width = ScreenWidthInCanvasUnits();
     sideways.Place(frozen.Transform(), 0);
     sideways.Place(rect, SLIDE_IN_FROM * width);
-    sideways.Slide(rect, SLIDE_IN_FROM * width, 0);
+    host::Tween slideIn = sideways.Slide(rect, SLIDE_IN_FROM * width, 0);
+    if (group != nullptr)
+        slideIn.OnComplete(*this, [groupRef = host::Ref<host::CanvasGroup>(group)] {
+            if (groupRef) groupRef->SetBlocksRaycasts(true);
+        });
     // Out of sight it stays where it ended, switched off so that it is
     // neither drawn nor found by a tap or a scene dump.
     sideways.Slide(frozen.Transform(), 0, SLIDE_OUT_TO * width).OnComplete([&frozen] {
         frozen.SetActive(false);
     });
+}
+
+void QuestionPanel::ScrollContentToTop() {
+    if (!contentScroll || !contentScroll->content) return;
+    host::KillTweens(*contentScroll->content);
+    contentScroll->SetVerticalNormalizedPosition(1);
 }
 
 float QuestionPanel::ScreenWidthInCanvasUnits() const {
@@ -134,7 +151,7 @@ void QuestionPanel::VisitRefs(host::RefVisitor& visit) {
     visit(chapterTitleText, questionIndexText, questionText, headerText, themeNavLister,
           imageContainer, articleContainer, contentArea, multipleChoiceArea, openAnswerArea,
           multipleChoiceGroup, multipleChoiceContinueButton, openAnswerField, openAnswerText,
-          openAnswerContinueButton, copy);
+          openAnswerContinueButton, contentScroll, copy);
 }
 
 }  // namespace screens

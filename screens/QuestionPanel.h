@@ -22,6 +22,7 @@
 #include "host/core/Ref.h"
 #include "host/gui/Button.h"
 #include "host/gui/InputField.h"
+#include "host/gui/ScrollRect.h"
 #include "host/gui/TextGraphic.h"
 #include "host/scene/Object.h"
 #include "screens/MultipleChoiceAnswersGroup.h"
@@ -60,6 +61,9 @@ public:
     host::Ref<host::InputField> openAnswerField;
     host::Ref<host::TextGraphic> openAnswerText;
     host::Ref<host::Button> openAnswerContinueButton;
+    // Optional: the scroll view of the content area, which each new
+    // question opens at its top.
+    host::Ref<host::ScrollRect> contentScroll;
 
     // Every ThemeColor colourer of the panel, hidden ones included.
     void ColorChildren(const content::ThemeEntry& theme);
@@ -74,6 +78,8 @@ public:
     // to the left while the content area slides in from the right. Call it
     // before the new question is filled in.
     void SwitchContentArea();
+    // Shows the top of the content (and stops a scroll under way).
+    void ScrollContentToTop();
 
     // The copy made by the last switch; none before the first.
     host::Object* Copy() const { return copy.Get(); }

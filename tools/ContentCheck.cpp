@@ -308,7 +308,9 @@ private:
             table.file.clear();
             return;
         }
-        const std::string text = std::move(loaded->text);
+        // The records view the text; the table keeps it.
+        const std::string_view text = loaded->Text();
+        table.entries.Text().Keep(loaded->Owner(), text);
         if (const auto bad = FirstInvalidUtf8(text)) {
             const auto at = host::PositionOfOffset(text, *bad);
             Error(table.file, {at.line, at.column},
@@ -335,7 +337,8 @@ private:
                 table.loaded = false;  // its first cell is no integer
             } else {
                 for (std::size_t i = 0; i < cells.size(); ++i) {
-                    if (row.entry->T::AssignColumn(int(i), cells[i])) continue;
+                    if (row.entry->T::AssignColumn(int(i), table.entries.Text().Hold(cells[i])))
+                        continue;
                     Error(table.file, row.At(i),
                           "not a 32-bit integer: " + Quoted(cells[i]) +
                               " (the app cannot load this table)");
@@ -701,7 +704,7 @@ private:
             }
             const auto answer = [&](const auto& answerRow, const std::string& file,
                                     std::string kind) {
-                const std::string& text = *answerRow.entry->Answer;
+                const std::string text(*answerRow.entry->Answer);
                 if (host::Utf16Length(text) < GIVEAWAY_LENGTH) return;
                 drawn.answers.push_back({fold(text), text, &file, answerRow.At(2),
                                          std::move(kind) + " of question " + qid});

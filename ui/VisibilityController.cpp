@@ -15,7 +15,7 @@ void VisibilityController::Awake() {
 
 void VisibilityController::OnEnable() {
     CanvasScript::OnEnable();
-    if (appearOnEnable) Appear();
+    if (appearOnEnable) Appear(false);
     OnEnabled.Raise();
 }
 
@@ -31,14 +31,14 @@ void VisibilityController::SetVisible(bool beVisible, bool immediate) {
         const bool done = beVisible ? AppearImmediate() : DisappearImmediate();
         if (!done) return;
     } else if (!visible && beVisible) {
-        Appear();
+        Appear(true);
     } else if (visible && !beVisible) {
         Disappear();
     }
     visible = beVisible;
 }
 
-void VisibilityController::Appear() {
+void VisibilityController::Appear(bool animated) {
     // A running hide ends first: its completion deactivates the object now,
     // so the show below starts from a clean hidden state.
     tweener.Complete();
@@ -50,7 +50,13 @@ void VisibilityController::Appear() {
     switch (mode) {
         case AppearMode::Alpha:
             // With nothing to fade the held handle stays as it is.
-            if (host::Tween fade = StartFade(1)) tweener = fade;
+            if (host::Tween fade = StartFade(1)) {
+                tweener = fade;
+                if (animated) {
+                    TakeInput(false);
+                    tweener.OnComplete(*this, [this] { TakeInput(true); });
+                }
+            }
             return;
         case AppearMode::Scale:
             if (!trans) {
@@ -78,6 +84,7 @@ void VisibilityController::Disappear() {
         case AppearMode::Alpha:
             hide = StartFade(0);
             if (!hide) return;  // nothing to fade: the object stays active
+            TakeInput(false);
             break;
         case AppearMode::Scale:
             if (!trans) {
@@ -105,6 +112,7 @@ bool VisibilityController::AppearImmediate() {
         if (!HasCustomTweener()) return false;
         customTweener->AppearImmediate();
     }
+    TakeInput(true);
     Activate();
     return true;
 }
@@ -130,6 +138,11 @@ bool VisibilityController::HasCustomTweener() const {
     if (customTweener) return true;
     host::Log::Error(ToString() + ": Custom mode needs a customTweener");
     return false;
+}
+
+void VisibilityController::TakeInput(bool take) {
+    if (!blockInputWhileAnimating) return;
+    if (auto* group = GetComponent<host::CanvasGroup>()) group->SetBlocksRaycasts(take);
 }
 
 host::Tween VisibilityController::StartFade(float alpha) {

@@ -32,6 +32,11 @@ public:
     AppearMode mode = AppearMode::NoTween;
     // Seconds, for the Alpha and Scale animations.
     float tweenDuration = 0.2f;
+    // In Alpha mode, the pointer passes through the object's canvas group
+    // while an animated show or hide runs: what is still fading in or
+    // already going takes no tap. An immediate show, and the fade that
+    // appearOnEnable runs, take taps at once.
+    bool blockInputWhileAnimating = false;
     // The animation of Custom mode.
     host::Ref<CustomTweener> customTweener;
 
@@ -51,7 +56,9 @@ protected:
     host::Tween tweener;
 
 private:
-    void Appear();
+    // `animated`: asked for as an animated show (SetVisible), not as the
+    // fade of an enable step.
+    void Appear(bool animated);
     void Disappear();
     // False when a missing tweener stopped them before the object changed.
     bool AppearImmediate();
@@ -62,6 +69,7 @@ private:
     // Fades the canvas group on the object, else its graphic, to `alpha`;
     // none when the object has neither.
     host::Tween StartFade(float alpha);
+    void TakeInput(bool take);
     bool HasCustomTweener() const;
 };
 

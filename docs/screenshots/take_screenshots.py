@@ -4,7 +4,9 @@
 
 Runs quiz-app headless on each shipped edition with a fresh data folder and
 writes <edition>-<screen>.png next to this file (or into FOLDER: CTest runs
-it that way, as an end-to-end run of every shipped edition). Answers come from the
+it that way, as an end-to-end run of every shipped edition), at the default
+540x960; NORDA also at the other phone sizes the layout is checked at, as
+norda-<size>-<screen>.png. Answers come from the
 edition's own tables, so the quizzes end the same way whatever is drawn.
 """
 
@@ -40,17 +42,21 @@ def first_theme_and_chapter(content_root):
     return theme[1].strip(), chapter[1].strip()
 
 
+OTHER_SIZES = ["360x640", "1080x2340", "960x540"]
+
+
 def shoot(app, name):
     app.send("frames 30")
     app.send("screenshot " + name + ".png")
 
 
-def take(edition_folder, out):
+def take(edition_folder, out, size=None):
     edition = ShippedEdition(edition_folder)
-    prefix = edition_folder
+    prefix = edition_folder + ("-" + size if size else "")
     theme, chapter = first_theme_and_chapter(edition.root)
     try:
-        app = quizapp.App(edition, "--screenshot-dir", out, seed=3)
+        extra = ["--size", size] if size else []
+        app = quizapp.App(edition, "--screenshot-dir", out, *extra, seed=3)
         shoot(app, prefix + "-login")
         app.send("type Sanne")
         app.click("Start")
@@ -67,21 +73,23 @@ def take(edition_folder, out):
             question = edition.content.question_on_screen(dump)
             if edition.content.kind(question) == "meerkeuze":
                 if not marked:
-                    app.click(edition.content.wrong_option(question), settle=0)
+                    app.click_in_view(edition.content.wrong_option(question), settle=0)
                     shoot(app, prefix + "-question-marks")
-                    app.click("Verder", settle=30)
+                    app.click_in_view("Verder", settle=30)
                     marked = True
                     continue
-                app.click(edition.content.right_answer(question), settle=0)
+                app.click_in_view(edition.content.right_answer(question), settle=0)
                 app.send("wait 2.4")
             else:
+                if size:
+                    app.scroll_question_to_end()
                 app.send("type " + edition.content.right_answer(question))
                 app.send("key enter")
                 if not judged:
                     shoot(app, prefix + "-question-open")
                     judged = True
                 app.send("frames 5")
-                app.click("Verder", settle=30)
+                app.click_in_view("Verder", settle=30)
         shoot(app, prefix + "-result")
         app.click("Resultaten")
         app.click(theme)
@@ -105,6 +113,9 @@ def main():
     for folder in EDITIONS:
         take(folder, out)
         print("screenshots of", folder)
+    for size in OTHER_SIZES:
+        take("norda", out, size)
+        print("screenshots of norda at", size)
 
 
 if __name__ == "__main__":

@@ -112,6 +112,9 @@ private:
     struct Scrolled {
         const Object* content = nullptr;
         Vector2 shift;
+        // The label's lines as seen within the content: cut and scrolled by
+        // the views inside it only.
+        Rect within;
     };
 
     Rect CoverOf(const Graphic& graphic) const {
@@ -165,7 +168,7 @@ private:
             const ScrollRect* scroll = ScrollOf(*o);
             const Object* content = scroll != nullptr ? &scroll->content->GetObject() : nullptr;
             if (content != nullptr && object.IsChildOf(*content)) {
-                Scrolled s{content, {}};
+                Scrolled s{content, {}, r};
                 Rect cut = r;
                 if (scroll->vertical) ScrollInto(cut.y, cut.height, view.y, view.height, s.shift.y);
                 if (scroll->horizontal) ScrollInto(cut.x, cut.width, view.x, view.width, s.shift.x);
@@ -187,6 +190,20 @@ private:
         return kept;
     }
 
+    // The innermost scroll content that holds both the label and `object`.
+    static const Object* SharedContent(const Object& object,
+                                       const std::vector<Scrolled>& scrolled) {
+        for (const Scrolled& s : scrolled)  // innermost first
+            if (object.IsChildOf(*s.content)) return s.content;
+        return nullptr;
+    }
+
+    static Rect WithinContent(const Object& content, const std::vector<Scrolled>& scrolled) {
+        for (const Scrolled& s : scrolled)
+            if (s.content == &content) return s.within;
+        return {};
+    }
+
     // How far `object` moves with the scroll views the label was scrolled in.
     static Vector2 ShiftOf(const Object& object, const std::vector<Scrolled>& scrolled) {
         Vector2 shift;
@@ -195,16 +212,20 @@ private:
         return shift;
     }
 
-    // What of a graphic drawn later can be seen, moved with the label's scrolls.
-    Rect CoverSeen(const Drawn& d, const std::vector<Scrolled>& scrolled) const {
-        const Vector2 shift = ShiftOf(*d.object, scrolled);
+    // What of a graphic drawn later can be seen, cut by its masks below
+    // `within` (none: all of them, and the screen), moved with the label's
+    // scrolls.
+    Rect CoverSeen(const Drawn& d, const std::vector<Scrolled>& scrolled,
+                   const Object* within) const {
+        const Vector2 shift = within != nullptr ? Vector2{} : ShiftOf(*d.object, scrolled);
         Rect r = Moved(d.rect, shift);
-        for (const Object* o = d.object->Parent(); o != nullptr; o = o->Parent()) {
+        for (const Object* o = d.object->Parent(); o != nullptr && o != within; o = o->Parent()) {
             const RectMask* mask = o->GetComponent<RectMask>();
             if (mask == nullptr || !mask->Enabled()) continue;
-            r = Rect::Intersection(r, Moved(o->Transform().WorldRect(), ShiftOf(*o, scrolled)));
+            const Vector2 by = within != nullptr ? Vector2{} : ShiftOf(*o, scrolled);
+            r = Rect::Intersection(r, Moved(o->Transform().WorldRect(), by));
         }
-        return Rect::Intersection(r, Screen());
+        return within != nullptr ? r : Rect::Intersection(r, Screen());
     }
 
     bool Clipped(std::size_t index, const TextGraphic& label) const {
@@ -218,7 +239,11 @@ private:
             const Drawn& d = drawn[j];
             if (d.object->IsChildOf(object) || Empty(d.rect)) continue;
             if (AlphaOf(d) < MIN_COVER_ALPHA) continue;
-            if (!Empty(Rect::Intersection(seen, CoverSeen(d, scrolled)))) return true;
+            // What scrolls with the label is met where both lie in their
+            // content; the rest where the label would show.
+            const Object* shared = SharedContent(*d.object, scrolled);
+            const Rect mine = shared != nullptr ? WithinContent(*shared, scrolled) : seen;
+            if (!Empty(Rect::Intersection(mine, CoverSeen(d, scrolled, shared)))) return true;
         }
         return false;
     }

@@ -104,12 +104,37 @@ private:
         return w;
     }
     bool Fits(float width) const { return !wrap || width <= *wrap + FIT_TOLERANCE; }
+    // The width the line would be drawn at with these pieces after its own:
+    // each run measured whole, as Close measures it (kerning makes a run
+    // wider than the sum of its words).
+    float WidthWith(const std::vector<Piece>& spaces, const std::vector<Piece>& word) const {
+        float width = 0;
+        std::string run;
+        std::size_t span = 0;
+        bool open = false;
+        const auto add = [&](const std::vector<Piece>& pieces) {
+            for (const Piece& p : pieces) {
+                if (open && p.span != span) {
+                    width += metrics.MeasureWidth(run, spans[span].fontSize, spans[span].style);
+                    run.clear();
+                }
+                span = p.span;
+                open = true;
+                run += p.text;
+            }
+        };
+        add(current);
+        add(spaces);
+        add(word);
+        if (open) width += metrics.MeasureWidth(run, spans[span].fontSize, spans[span].style);
+        return width;
+    }
 
     void PlaceWord(const Token& word) {
         const float wordWidth = Width(word.pieces);
         const float spaceWidth = Width(pending);
         const bool empty = current.empty();
-        if (!empty && !Fits(lineWidth + spaceWidth + wordWidth)) {
+        if (!empty && !Fits(WidthWith(pending, word.pieces))) {
             pending.clear();
             Close();
             Open(word.span);
@@ -119,7 +144,7 @@ private:
             Append(pending, spaceWidth);
         }
         pending.clear();
-        if (Fits(lineWidth + wordWidth)) {
+        if (Fits(WidthWith({}, word.pieces))) {
             Append(word.pieces, wordWidth);
             return;
         }

@@ -8,6 +8,7 @@
 #include "host/core/Log.h"
 #include "host/core/Utf16.h"
 #include "host/io/Json.h"
+#include "host/io/WholeFile.h"
 
 namespace fs = std::filesystem;
 
@@ -234,12 +235,24 @@ std::optional<TextAsset> Resources::LoadText(std::string_view path) const {
     if (!Admit(path)) return std::nullopt;
     const auto file = ResolveFile(std::string(path) + ".csv");
     if (!file) return std::nullopt;
-    auto text = ReadWholeFile(*file);
-    if (!text) return std::nullopt;
-    const std::size_t bom = text->size() - StripBom(*text).size();
-    text->erase(0, bom);
-    return TextAsset{std::string(path), std::move(*text)};
+    std::shared_ptr<const WholeFile> bytes = WholeFile::Read(*file);
+    if (!bytes) {
+        Log::Error("Resources: cannot open " + file->string() + ".");
+        return std::nullopt;
+    }
+    const std::string_view text = bytes->View();
+    return TextAsset{std::string(path), std::move(bytes), text};
 }
+
+TextAsset::TextAsset(std::string path, std::string text) : path(std::move(path)) {
+    auto copy = std::make_shared<const std::string>(std::move(text));
+    this->text = StripBom(*copy);
+    owner = std::move(copy);
+}
+
+TextAsset::TextAsset(std::string path, std::shared_ptr<const void> owner, std::string_view bytes)
+    // Skipped, not erased: erasing would move the whole text.
+    : path(std::move(path)), owner(std::move(owner)), text(StripBom(bytes)) {}
 
 std::shared_ptr<const Resources> Resources::Current() {
     return CurrentSlot();

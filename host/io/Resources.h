@@ -10,10 +10,26 @@
 
 namespace host {
 
-// The full text of a text resource, with the resource path it came from.
-struct TextAsset {
+// The full text of a text resource, with the resource path it came from. The
+// text is read once into one block that copies of the asset share and that
+// never moves, so views into it (a table's records) hold for as long as
+// anyone keeps Owner().
+class TextAsset {
+public:
+    // Owns a copy of `text`.
+    TextAsset(std::string path, std::string text);
+    // Views the bytes that `owner` keeps.
+    TextAsset(std::string path, std::shared_ptr<const void> owner, std::string_view bytes);
+
     std::string path;  // resource path, without extension ("Database/Themes")
-    std::string text;  // UTF-8, byte-order mark dropped
+
+    // UTF-8, byte-order mark dropped.
+    std::string_view Text() const { return text; }
+    const std::shared_ptr<const void>& Owner() const { return owner; }
+
+private:
+    std::shared_ptr<const void> owner;
+    std::string_view text;
 };
 
 // One configuration asset: a JSON object with a "type" member.

@@ -89,8 +89,8 @@ TEST_F(AppScene, AStoredNameStartsOnTheThemesWithTheFooter) {
     EXPECT_EQ(parts.header->header->GetText(), "Kies een thema");
 }
 
-// A picture keeps its aspect ratio and stays within the height; a wide one
-// takes the row's whole width.
+// A picture keeps its aspect ratio and, with no room given, stays within its
+// least height; a wide one takes the row's whole width.
 TEST_F(AppScene, PicturesFitUnderAHeight) {
     host::Object& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<host::Canvas>();
@@ -108,7 +108,7 @@ TEST_F(AppScene, PicturesFitUnderAHeight) {
     fit.container = &container;
     fit.element = &element;
     fit.maxWidth = 492;
-    fit.maxHeight = 170;
+    fit.minHeight = 170;
 
     const struct {
         int width, height;
@@ -116,7 +116,7 @@ TEST_F(AppScene, PicturesFitUnderAHeight) {
     } cases[] = {
         {300, 300, {170, 170}},
         {380, 120, {492, 492.0f * 120 / 380}},
-        {220, 320, {170.0f * 220 / 320, 170}},
+        {220, 320, {116, 116.0f * 320 / 220}},  // whole units wide
     };
     for (const auto& c : cases) {
         container.Show(host::Texture::Solid(c.width, c.height, host::Color::White()));

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <type_traits>
+
 #include "content/CSVParser.h"
 #include "content/DatabaseManager.h"
 #include "host/core/Log.h"
@@ -202,4 +206,48 @@ TEST(DatabaseManager, TablesLoadInTheirOrderAndEachFailureIsItsOwn) {
     // Awake runs once.
     db.Awake();
     EXPECT_EQ(log.Messages(LogLevel::Error).size(), 5u);
+}
+
+TEST(DatabaseManager, RecordsViewTheirTableTextAndOutliveTheSettings) {
+    DatabaseManager db;
+    // Two rows with doubled quotes: the reader unescapes each into the same
+    // buffer, so a cell kept as a view of that buffer would show the next one.
+    auto settings = Settings(CLOSED, "1,101,\"\"\"Roma\"\"\"\n2,101,\"de \"\"Urbs\"\"\"\n",
+                             CHAPTERS, THEMES, QUESTIONS);
+    const std::string_view themes = settings->Themes->Text();
+    db.databaseSettings = settings;
+    db.Awake();
+    // The settings (and with them the read texts) may go: the tables keep them.
+    db.databaseSettings.reset();
+    settings.reset();
+    const CellText& name = db.ThemeEntries()[1]->Name;
+    EXPECT_EQ(name, "Geschiedenis");
+    EXPECT_TRUE(name->data() >= themes.data() && name->data() < themes.data() + themes.size())
+        << "a plain cell is a view of the table's text, not a copy";
+    EXPECT_EQ(db.AnswerOpenEntries()[0]->Answer, "\"Roma\"");
+    EXPECT_EQ(db.AnswerOpenEntries()[1]->Answer, "de \"Urbs\"");
+    EXPECT_EQ(db.QuestionEntries()[1]->ArticleText, "Regel 1\nRegel 2");
+    // Absent and empty stay apart.
+    EXPECT_EQ(db.QuestionEntries()[0]->ImagePath, std::string());
+    EXPECT_TRUE(db.QuestionEntries()[0]->ImagePath.has_value());
+}
+
+TEST(CellText, ReadsLikeAnOptionalStringAndRefusesTemporaries) {
+    const CellText absent;
+    const CellText empty("");
+    const CellText text("Amsterdam");
+    EXPECT_FALSE(absent.has_value());
+    EXPECT_TRUE(empty.has_value());
+    EXPECT_NE(absent, empty);
+    EXPECT_NE(absent, "");
+    EXPECT_EQ(absent, std::nullopt);
+    EXPECT_EQ(absent.value_or("geen"), "geen");
+    EXPECT_EQ(text.value_or("geen"), "Amsterdam");
+    EXPECT_EQ(std::optional<std::string>(absent), std::nullopt);
+    EXPECT_EQ(std::optional<std::string>(empty), std::string());
+    EXPECT_THROW((void)absent.value(), std::bad_optional_access);
+    // A view of a string about to die would dangle.
+    static_assert(!std::is_constructible_v<CellText, std::string&&>);
+    static_assert(!std::is_assignable_v<CellText&, std::string&&>);
+    static_assert(std::is_assignable_v<CellText&, const char*>);
 }

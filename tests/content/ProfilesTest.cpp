@@ -116,7 +116,7 @@ TEST_F(Profiles, DatabaseSettingsReadTheirTables) {
     const auto settings = DatabaseSettings::Load(host::Resources(dir.root));
     ASSERT_TRUE(settings);
     ASSERT_TRUE(settings->AnswersClosed);
-    EXPECT_EQ(settings->AnswersClosed->text, "1,2,x,1\n");
+    EXPECT_EQ(settings->AnswersClosed->Text(), "1,2,x,1\n");
     EXPECT_EQ(settings->AnswersClosed->path, "Database/AnswersClosed");
     EXPECT_FALSE(settings->AnswersOpen);
     EXPECT_FALSE(settings->Chapters);

@@ -115,6 +115,40 @@ class App:
         if settle:
             self.send("frames %d" % settle)
 
+    def click_in_view(self, text, settle=20):
+        """Taps a button as a pupil would: first scrolled towards the middle of the screen, as
+        far as its list allows, when it is not already there (through `layout` and `drag`)."""
+        last = None
+        for _ in range(8):
+            report = self.read_line("layout")
+            found = [b for b in report["buttons"] if b["text"] == text]
+            if not found:
+                break
+            x, y, w, h = found[-1]["rect"]
+            width, height = report["size"]
+            centred = abs(y + h / 2 - height / 2) < height * 0.05
+            if (found[-1]["reachable"] and centred) or y == last:
+                break
+            last = y
+            move = max(-height * 0.4, min(height * 0.4, height / 2 - (y + h / 2)))
+            # In the margin just right of the button: on the list that holds it, not on a
+            # card that scrolls on its own (an article).
+            self.send("drag %d %d 0 %d" % (x + w + 6, height // 2, move))
+            self.send("frames 2")
+        self.click(text, settle=settle)
+
+    def scroll_question_to_end(self):
+        """Drags the question's content up to its end, as a pupil does to reach the answer
+        field below a long text."""
+        report = self.read_line("layout")
+        position = next(l for l in report["labels"] if l["text"].startswith("vraag "))
+        x, y, w, h = position["rect"]
+        width, height = report["size"]
+        for _ in range(3):
+            # In the margin right of the content's cards.
+            self.send("drag %d %d 0 %d" % (x + w + 6, height // 2, -int(height * 0.4)))
+        self.send("frames 2")
+
     def finish(self, command="quit"):
         """Ends the run and returns its exit code; stderr is kept."""
         if not self.process.stdin.closed:

@@ -234,7 +234,7 @@ protected:
             const auto& options = *q.GetMCAnswers();
             for (const content::AnswerMCEntry* o : options)
                 if (o->IsCorrect == right) {
-                    OptionShowing(*o->Answer).button->Click();
+                    OptionShowing(std::string(*o->Answer)).button->Click();
                     break;
                 }
             if (right) {
@@ -242,7 +242,7 @@ protected:
                 return;
             }
         } else {
-            Type(right ? (*q.GetOpenAnswers())[0]->Answer.value() : "fout");
+            Type(right ? std::string((*q.GetOpenAnswers())[0]->Answer.value()) : "fout");
         }
         scene->RunFrame();
         ClickContinue();

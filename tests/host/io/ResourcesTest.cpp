@@ -60,7 +60,7 @@ TEST_F(ResourcesTest, LoadsAssetsTextsAndPictures) {
 
     const auto text = resources.LoadText("Database/Themes");
     ASSERT_TRUE(text);
-    EXPECT_EQ(text->text, "1,Taal,#123456,1\n");
+    EXPECT_EQ(text->Text(), "1,Taal,#123456,1\n");
     EXPECT_EQ(text->path, "Database/Themes");
     EXPECT_FALSE(resources.LoadText("Database/Nothing"));
 
@@ -145,7 +145,7 @@ TEST_F(ResourcesTest, RefusesPathsOutsideTheRootAndOpensNothing) {
     EXPECT_EQ(log.Messages(LogLevel::Error).size(), 5u);
 
     // A link that stays inside the root is fine.
-    EXPECT_EQ(resources.LoadText("Database/inside")->text, "1");
+    EXPECT_EQ(resources.LoadText("Database/inside")->Text(), "1");
     EXPECT_TRUE(Resources::IsSafeRelativePath("Pictures\\kaart"));
     EXPECT_FALSE(Resources::IsSafeRelativePath("a/../b"));
 }
