@@ -38,6 +38,28 @@ def case_an_open_question_takes_the_typing_and_q_is_a_letter():
         check({"text": "quasi", "focused": True} in typed["fields"],
               "the typing went into the answer: %r" % typed["fields"])
         check(app.prefs() == before, "the store is untouched")
+
+        # Judged wrong: the first accepted answer shows under the field.
+        question = edition.content.question_on_screen(typed)
+        right = edition.content.right_answer(question)
+        at = position(typed)
+        app.send("key enter")
+        app.send("frames 5")
+        judged = app.dump()
+        check("Goed antwoord: " + right in judged["texts"], "the right answer: %r" % judged["texts"])
+        check(position(judged) == at, "Enter judged the answer and stays")
+        app.send("key enter")
+        app.send("frames 30")
+        check(position(app.dump()) != at, "a second Enter moves on, as Verder does")
+
+        # Judged right: no such line.
+        until_open_question(app)
+        question = edition.content.question_on_screen(app.dump())
+        app.send("type " + edition.content.right_answer(question))
+        app.send("key enter")
+        app.send("frames 5")
+        check(not any(t.startswith("Goed antwoord: ") for t in app.dump()["texts"]),
+              "no right answer after a right one")
         check(app.finish() == 0, "quits cleanly")
     finally:
         edition.remove()
@@ -47,7 +69,9 @@ def case_a_blank_name_starts_the_explanation_with_the_sentence():
     edition = Edition()
     try:
         app = App(edition)
-        app.click("Start")
+        app.send("key enter")  # as "Start"
+        app.send("frames 20")
+        check(app.dump()["panels"] == ["ThemePanel"], "Enter on the login leads on")
         app.click("Rekenen")
         app.click("Breuken", settle=30)
         for _ in range(7):
