@@ -14,6 +14,10 @@
 #include "host/scene/Scene.h"
 #include "host/sdl/PictureLoader.h"
 
+#ifdef __EMSCRIPTEN__
+#include "host/sdl/BrowserLoop.h"
+#endif
+
 namespace host::sdl {
 
 std::unique_ptr<SdlHost> SdlHost::Create(const HostOptions& options) {
@@ -25,6 +29,11 @@ std::unique_ptr<SdlHost> SdlHost::Create(const HostOptions& options) {
 SdlHost::SdlHost(const HostOptions& options) : options(options) {}
 
 bool SdlHost::Open() {
+#ifdef __EMSCRIPTEN__
+    // A 2D canvas: WebGL is missing on many school machines and in headless
+    // browsers, and read-backs for screenshots stay exact.
+    options.software = true;
+#endif
     session = std::make_unique<SdlSession>(options.headless);
     if (!session->Ok()) return false;
     const int width = std::max(1, options.width), height = std::max(1, options.height);
@@ -36,9 +45,15 @@ bool SdlHost::Open() {
             return false;
         }
     } else {
-        window =
-            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+#ifdef __EMSCRIPTEN__
+        // The page sizes the canvas; the window follows it in device pixels
+        // (Resize), which SDL's own resizable, high-density mode would not.
+        const Uint32 flags = 0;
+#else
+        const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
+        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, width, height, flags);
         if (window == nullptr) {
             Log::Error(std::string("Could not open the window: ") + SDL_GetError());
             return false;
@@ -178,6 +193,9 @@ void SdlHost::UpdateTextInput() {
     textInputActive = wanted;
     if (!wanted) {
         SDL_StopTextInput();
+#ifdef __EMSCRIPTEN__
+        ShowPageTextInput(false, SDL_Rect{});
+#endif
         return;
     }
     // An input method shows its candidates next to this rectangle (window
@@ -189,6 +207,16 @@ void SdlHost::UpdateTextInput() {
                   int(r.height * sy)};
     SDL_SetTextInputRect(&area);
     SDL_StartTextInput();
+#ifdef __EMSCRIPTEN__
+    ShowPageTextInput(true, area);
+#endif
+}
+
+void SdlHost::Resize(int width, int height) {
+    if (window == nullptr) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (w != width || h != height) SDL_SetWindowSize(window, width, height);
 }
 
 void SdlHost::HandleEvent(const SDL_Event& event) {
@@ -308,6 +336,10 @@ bool SdlHost::Step(std::optional<double> maxWait) {
     RunFrame(framesDrawn == 0 ? Scene::FIXED_STEP : delta);
     lastFrameIdle = !scene->NeedsAnotherFrame() && !mapper->AnyKeyHeld();
     clock.SetIdle(lastFrameIdle);
+#ifdef __EMSCRIPTEN__
+    // The browser's animation frames pace the loop; waiting here would block the page.
+    return true;
+#endif
     if (lastFrameIdle) {
         pacer.Idle();
     } else if (const auto due = pacer.NextFrameAt(start, std::chrono::steady_clock::now())) {
