@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -8,6 +9,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "host/io/PageBlock.h"
 
 namespace content {
 
@@ -51,9 +54,6 @@ public:
         return {copy, cell.size()};
     }
 
-    // Bytes held beyond the kept texts.
-    std::size_t ArenaBytes() const { return blocks.size() * ARENA_BLOCK; }
-
 private:
     static constexpr std::size_t ARENA_BLOCK = 16 * 1024;
 
@@ -65,8 +65,9 @@ private:
 };
 
 // The records of one table, in row order, and the text their cells view.
-// They are made in blocks, so that loading a large table costs a few
-// allocations instead of one per row, and they never move: pointers to them
+// They are made in blocks that double up to LARGEST_BLOCK, so that loading a
+// large table costs a few allocations instead of one per row (their pages
+// made at once, see host::PageBlock), and they never move: pointers to them
 // stay valid as long as the table lives.
 template <typename T>
 class EntryTable {
@@ -74,14 +75,14 @@ public:
     EntryTable() = default;
     EntryTable(EntryTable&& other) noexcept
         : blocks(std::exchange(other.blocks, {})),
-          usedInLastBlock(std::exchange(other.usedInLastBlock, BLOCK)),
+          usedInLastBlock(std::exchange(other.usedInLastBlock, 0)),
           entries(std::exchange(other.entries, {})),
           text(std::move(other.text)) {}
     EntryTable& operator=(EntryTable&& other) noexcept {
         if (this != &other) {
             DestroyEntries();
             blocks = std::exchange(other.blocks, {});
-            usedInLastBlock = std::exchange(other.usedInLastBlock, BLOCK);
+            usedInLastBlock = std::exchange(other.usedInLastBlock, 0);
             entries = std::exchange(other.entries, {});
             text = std::move(other.text);
         }
@@ -94,11 +95,17 @@ public:
     // A new record with its initial values, placed at the end. It is made
     // here, not with its block, so it is still in the cache when it is filled.
     T& Add() {
-        if (usedInLastBlock == BLOCK) {
-            blocks.push_back(std::make_unique_for_overwrite<Slot[]>(BLOCK));
+        if (blocks.empty() || usedInLastBlock == blocks.back().count) {
+            // Blocks grow with the table, so a large one takes few of them.
+            const std::size_t count =
+                blocks.empty() ? FIRST_BLOCK : std::min(2 * blocks.back().count, LARGEST_BLOCK);
+            host::PageBlock memory(count * sizeof(Slot));
+            if (memory.Data() == nullptr) throw std::bad_alloc();
+            blocks.push_back({std::move(memory), count});
             usedInLastBlock = 0;
         }
-        T* entry = ::new (static_cast<void*>(&blocks.back()[usedInLastBlock])) T;
+        Slot* const slots = static_cast<Slot*>(blocks.back().memory.Data());
+        T* entry = ::new (static_cast<void*>(&slots[usedInLastBlock])) T;
         // Counted in its block from here on, so destroyed with the table even
         // if listing it fails.
         ++usedInLastBlock;
@@ -118,31 +125,36 @@ public:
     auto end() const { return entries.end(); }
 
 private:
-    static constexpr std::size_t BLOCK = 256;
+    static constexpr std::size_t FIRST_BLOCK = 64;
+    static constexpr std::size_t LARGEST_BLOCK = 4096;
 
     // Room for one record, made later in place.
     struct alignas(T) Slot {
         std::byte bytes[sizeof(T)];
     };
+    struct Block {
+        host::PageBlock memory;
+        std::size_t count;
+    };
 
     void DestroyEntries() noexcept {
-        // Last made, first gone, a block at a time: freeing each block while
-        // its records' texts are fresh in the cache lets the allocator tidy
-        // them cheaply (a third faster than freeing every block at the end).
-        // Every record here is exactly a T: no virtual call needed.
+        // Last made, first gone, a block at a time, each block freed while
+        // what its records own is fresh in the cache. Every record here is
+        // exactly a T: no virtual call needed.
         for (std::size_t b = blocks.size(); b-- > 0;) {
-            Slot* const slots = blocks[b].get();
-            for (std::size_t i = b + 1 == blocks.size() ? usedInLastBlock : BLOCK; i-- > 0;)
+            Slot* const slots = static_cast<Slot*>(blocks[b].memory.Data());
+            for (std::size_t i = b + 1 == blocks.size() ? usedInLastBlock : blocks[b].count;
+                 i-- > 0;)
                 std::launder(reinterpret_cast<T*>(&slots[i]))->T::~T();
-            blocks[b].reset();
+            blocks[b].memory = host::PageBlock();
         }
         blocks.clear();
-        usedInLastBlock = BLOCK;
+        usedInLastBlock = 0;
         entries.clear();
     }
 
-    std::vector<std::unique_ptr<Slot[]>> blocks;
-    std::size_t usedInLastBlock = BLOCK;
+    std::vector<Block> blocks;
+    std::size_t usedInLastBlock = 0;
     std::vector<T*> entries;
     // Declared last, so destroyed after the records that view it.
     TableText text;

@@ -251,3 +251,20 @@ TEST(CellText, ReadsLikeAnOptionalStringAndRefusesTemporaries) {
     static_assert(!std::is_assignable_v<CellText&, std::string&&>);
     static_assert(std::is_assignable_v<CellText&, const char*>);
 }
+
+TEST(CSVParser, ALargeTableKeepsEveryRecordInOrderAcrossItsBlocks) {
+    std::string table;
+    constexpr int ROWS = 20000;  // several blocks, each larger than the last
+    for (int id = 1; id <= ROWS; ++id)
+        table += std::to_string(id) + ",\"H" + std::to_string(id) + "\"\"\",1," +
+                 std::to_string(id % 7) + "\n";
+    const auto rows = CSVParser::ParseEntries<ChapterEntry>(table);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), std::size_t(ROWS));
+    for (int id = 1; id <= ROWS; ++id) {
+        const ChapterEntry& chapter = *(*rows)[std::size_t(id - 1)];
+        ASSERT_EQ(chapter.ChapterID, id);
+        ASSERT_EQ(chapter.Name, "H" + std::to_string(id) + "\"");
+        ASSERT_EQ(chapter.Order, id % 7);
+    }
+}

@@ -18,7 +18,9 @@ fs::path Temp(const std::string& name) {
 TEST(WholeFile, KeepsItsBytesWhenTheFileIsCutShortOrGone) {
     const fs::path file = Temp("whole-file.csv");
     std::string text;
-    for (int i = 0; i < 5000; ++i) text += std::to_string(i) + ",Vraag " + std::to_string(i) + "\n";
+    // Large enough for the memory of its own to be made in one go.
+    for (int i = 0; i < 40000; ++i)
+        text += std::to_string(i) + ",Vraag " + std::to_string(i) + "\n";
     std::ofstream(file, std::ios::binary) << text;
     const auto whole = host::WholeFile::Read(file);
     ASSERT_TRUE(whole);

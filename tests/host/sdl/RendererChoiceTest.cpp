@@ -47,6 +47,10 @@ struct OffscreenVideo {
 };
 
 TEST(RendererChoice, SoftwareOpenGlGivesWayToSdlsSoftwareRenderer) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "Mesa's OpenGL keeps what it allocates past its unloading, which the leak "
+                    "checker reports; the release suite runs this";
+#endif
     const OffscreenVideo offscreen;
     host::sdl::HostOptions options;
     options.width = 64;
