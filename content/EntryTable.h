@@ -39,12 +39,12 @@ public:
         }
         if (cell.empty()) return std::string_view("");
         if (cell.size() > ARENA_BLOCK / 4) {
-            blocks.push_back(std::make_unique_for_overwrite<char[]>(cell.size()));
+            blocks.push_back(std::unique_ptr<char[]>(new char[cell.size()]));
             std::memcpy(blocks.back().get(), cell.data(), cell.size());
             return {blocks.back().get(), cell.size()};
         }
         if (!current || ARENA_BLOCK - used < cell.size()) {
-            blocks.push_back(std::make_unique_for_overwrite<char[]>(ARENA_BLOCK));
+            blocks.push_back(std::unique_ptr<char[]>(new char[ARENA_BLOCK]));
             current = blocks.back().get();
             used = 0;
         }

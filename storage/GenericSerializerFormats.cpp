@@ -6,6 +6,8 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "host/core/FloatChars.h"
+
 namespace storage {
 
 namespace {
@@ -121,9 +123,7 @@ bool IsXmlName(std::string_view name) {
 std::string FloatText(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
-    char text[32];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
-    return error == std::errc() ? std::string(text, end) : "0";
+    return host::ShortestFloatText(value);
 }
 
 bool XmlPutValue(pugi::xml_node node, const json& value, std::size_t depth, std::string& problem) {
@@ -253,7 +253,7 @@ bool XmlGetValue(const pugi::xml_node& node, json& out, std::size_t depth, std::
             out = std::nan("");
         } else if (text == "INF" || text == "-INF") {
             out = text[0] == '-' ? -HUGE_VAL : HUGE_VAL;
-        } else if ((valid = ParseWhole(text, number))) {
+        } else if ((valid = host::ParseWholeFloat(text, number))) {
             out = number;
         }
     } else if (kind == "bool") {

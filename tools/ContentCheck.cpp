@@ -678,7 +678,6 @@ private:
             std::string kind;
         };
         struct Drawn {
-            const QuestionEntry* question;
             bool multipleChoice;
             std::vector<Place> places;
             std::vector<Answer> answers;        // longest first
@@ -693,7 +692,7 @@ private:
             const ThemeEntry* theme = ThemeOf(*q);
             if (theme == nullptr) continue;
             const std::string qid = std::to_string(id);
-            Drawn drawn{q, q->GetAnswerType() == AnswerType::MultipleChoice, {}, {}, {}};
+            Drawn drawn{q->GetAnswerType() == AnswerType::MultipleChoice, {}, {}, {}};
             drawn.places.push_back(
                 {fold(q->Question), &questions.file, row->At(3), "the text of question " + qid});
             if (q->GetQuestionType() == QuestionType::Article) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "host/core/FloatChars.h"
 #include "host/driver/LayoutReport.h"
 #include "host/driver/SceneDump.h"
 #include "host/gui/GuiSystem.h"
@@ -44,10 +45,7 @@ std::optional<long> ParseCount(std::string_view s) {
 
 std::optional<double> ParseSeconds(std::string_view s) {
     double value = 0;
-    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (error != std::errc() || end != s.data() + s.size() || !(value >= 0) ||
-        !(value <= MAX_SECONDS))
-        return std::nullopt;
+    if (!ParseWholeFloat(s, value) || !(value >= 0) || !(value <= MAX_SECONDS)) return std::nullopt;
     return value;
 }
 
@@ -61,9 +59,7 @@ std::optional<std::vector<float>> ParseNumbers(std::string_view s, std::size_t c
         const std::size_t end = s.find_first_of(" \t");
         const std::string_view word = s.substr(0, end);
         float value = 0;
-        const auto [stop, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-        if (error != std::errc() || stop != word.data() + word.size() || !std::isfinite(value) ||
-            std::abs(value) > MAX_PIXELS)
+        if (!ParseWholeFloat(word, value) || !std::isfinite(value) || std::abs(value) > MAX_PIXELS)
             return std::nullopt;
         numbers.push_back(value);
         if (end == std::string_view::npos) break;

@@ -1,6 +1,6 @@
 #include "host/gui/RichText.h"
 
-#include <charconv>
+#include "host/core/FloatChars.h"
 
 namespace host {
 
@@ -19,9 +19,7 @@ struct StyleState {
 std::optional<float> ParseSize(std::string_view value) {
     if (value.empty()) return std::nullopt;
     float size = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), size);
-    if (error != std::errc() || end != value.data() + value.size() || !(size > 0) || size > 1000)
-        return std::nullopt;
+    if (!ParseWholeFloat(value, size) || !(size > 0) || size > 1000) return std::nullopt;
     return size;
 }
 

@@ -222,9 +222,16 @@ public:
 
 }  // namespace
 
-FileSystem& FileSystem::Real() {
+FileSystem& OperatingSystemFileSystem() {
     static RealFileSystem real;
     return real;
 }
+
+#ifndef __EMSCRIPTEN__
+// The browser's is in BrowserFileSystem.cpp.
+FileSystem& FileSystem::Real() {
+    return OperatingSystemFileSystem();
+}
+#endif
 
 }  // namespace host

@@ -142,9 +142,13 @@ public:
     virtual std::chrono::steady_clock::time_point Now() = 0;
     virtual void Sleep(std::chrono::milliseconds duration) = 0;
 
-    // The operating system's file system.
+    // The file system the app stores its data on: the operating system's,
+    // or in the browser the page's persisted folder.
     static FileSystem& Real();
 };
+
+// The operating system's calls as they are (in the browser: emscripten's).
+FileSystem& OperatingSystemFileSystem();
 
 // An open handle that is closed on every path. Close() reports the result of
 // closing; the destructor closes silently.

@@ -5,6 +5,10 @@
 #include "host/core/Log.h"
 #include "host/scene/Scene.h"
 
+#ifdef __EMSCRIPTEN__
+#include "host/sdl/BrowserLoop.h"
+#endif
+
 namespace host::sdl {
 
 ScriptDriver::ScreenshotHook MakeScreenshotHook(SdlHost& host) {
@@ -17,6 +21,19 @@ ScriptDriver::ScreenshotHook MakeScreenshotHook(SdlHost& host) {
     };
 }
 
+namespace {
+
+ScriptDriver::Options DriverOptions(const RunOptions& options, SdlHost& host) {
+    ScriptDriver::Options driver;
+    driver.panelNames = options.panelNames;
+    driver.screenshot = MakeScreenshotHook(host);
+    driver.screenshotFolder = options.screenshotFolder;
+    driver.preferences = options.preferences;
+    return driver;
+}
+
+}  // namespace
+
 int RunScene(Scene& scene, const RunOptions& options, std::ostream& out) {
     std::unique_ptr<SdlHost> host = SdlHost::Create(options.host);
     if (!host) {
@@ -24,14 +41,17 @@ int RunScene(Scene& scene, const RunOptions& options, std::ostream& out) {
         return 1;
     }
     host->Attach(scene);
+#ifdef __EMSCRIPTEN__
+    // The page drives the loop and the driver (window.quizDriver) instead of a
+    // script file; this does not return.
+    if (!options.host.headless) {
+        ScriptDriver::Options driver = DriverOptions(options, *host);
+        RunInBrowser(std::move(host), scene, std::move(driver));
+    }
+#endif
     int code = 0;
     if (options.script) {
-        ScriptDriver::Options driver;
-        driver.panelNames = options.panelNames;
-        driver.screenshot = MakeScreenshotHook(*host);
-        driver.screenshotFolder = options.screenshotFolder;
-        driver.preferences = options.preferences;
-        code = ScriptDriver::RunFile(scene, *options.script, out, std::move(driver));
+        code = ScriptDriver::RunFile(scene, *options.script, out, DriverOptions(options, *host));
     } else if (options.host.headless) {
         host->RunFrame(Scene::FIXED_STEP);
         scene.Quit();

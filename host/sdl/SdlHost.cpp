@@ -15,6 +15,10 @@
 #include "host/sdl/PictureLoader.h"
 #include "host/sdl/WindowPlacement.h"
 
+#ifdef __EMSCRIPTEN__
+#include "host/sdl/BrowserLoop.h"
+#endif
+
 namespace host::sdl {
 
 std::unique_ptr<SdlHost> SdlHost::Create(const HostOptions& options) {
@@ -26,6 +30,11 @@ std::unique_ptr<SdlHost> SdlHost::Create(const HostOptions& options) {
 SdlHost::SdlHost(const HostOptions& options) : options(options) {}
 
 bool SdlHost::Open() {
+#ifdef __EMSCRIPTEN__
+    // A 2D canvas: WebGL is missing on many school machines and in headless
+    // browsers, and read-backs for screenshots stay exact.
+    options.software = true;
+#endif
     session = std::make_unique<SdlSession>(options.headless);
     if (!session->Ok()) return false;
     const int width = std::max(1, options.width), height = std::max(1, options.height);
@@ -37,6 +46,13 @@ bool SdlHost::Open() {
             return false;
         }
     } else {
+#ifdef __EMSCRIPTEN__
+        // The page sizes the canvas; the window follows it in device pixels
+        // (Resize), which SDL's own resizable, high-density mode would not.
+        const Uint32 flags = 0;
+        WindowBox box{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), width, height};
+#else
+        const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         // A 960-pixel window on a 768-pixel display would open with its top
         // and bottom off the screen.
         WindowBox box{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), width, height};
@@ -44,8 +60,9 @@ bool SdlHost::Open() {
         if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
             box = PlaceWindow(width, height, {usable.x, usable.y, usable.w, usable.h},
                               options.minWidth, options.minHeight);
+#endif
         window = SDL_CreateWindow(options.title.c_str(), box.x, box.y, box.width, box.height,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                  flags);
         if (window == nullptr) {
             Log::Error(std::string("Could not open the window: ") + SDL_GetError());
             return false;
@@ -187,6 +204,9 @@ void SdlHost::UpdateTextInput() {
     textInputActive = wanted;
     if (!wanted) {
         SDL_StopTextInput();
+#ifdef __EMSCRIPTEN__
+        ShowPageTextInput(false, SDL_Rect{});
+#endif
         return;
     }
     // An input method shows its candidates next to this rectangle (window
@@ -198,6 +218,16 @@ void SdlHost::UpdateTextInput() {
                   int(r.height * sy)};
     SDL_SetTextInputRect(&area);
     SDL_StartTextInput();
+#ifdef __EMSCRIPTEN__
+    ShowPageTextInput(true, area);
+#endif
+}
+
+void SdlHost::Resize(int width, int height) {
+    if (window == nullptr) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (w != width || h != height) SDL_SetWindowSize(window, width, height);
 }
 
 void SdlHost::HandleEvent(const SDL_Event& event) {
@@ -317,6 +347,10 @@ bool SdlHost::Step(std::optional<double> maxWait) {
     RunFrame(framesDrawn == 0 ? Scene::FIXED_STEP : delta);
     lastFrameIdle = !scene->NeedsAnotherFrame() && !mapper->AnyKeyHeld();
     clock.SetIdle(lastFrameIdle);
+#ifdef __EMSCRIPTEN__
+    // The browser's animation frames pace the loop; waiting here would block the page.
+    return true;
+#endif
     if (lastFrameIdle) {
         pacer.Idle();
     } else if (const auto due = pacer.NextFrameAt(start, std::chrono::steady_clock::now())) {

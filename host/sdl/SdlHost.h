@@ -102,6 +102,9 @@ public:
     void RunFrames(int count, double deltaSeconds = 1.0 / 60.0) {
         for (int i = 0; i < count; ++i) RunFrame(deltaSeconds);
     }
+    // Sets the window's size in pixels (the browser's canvas follows its
+    // page layout this way); nothing when headless.
+    void Resize(int width, int height);
     // Feeds one SDL event as the loop would.
     void HandleEvent(const SDL_Event& event);
 

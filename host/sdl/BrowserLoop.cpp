@@ -1,0 +1,226 @@
+#include "host/sdl/BrowserLoop.h"
+
+#ifdef __EMSCRIPTEN__
+
+#include <SDL.h>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#include <emscripten/stack.h>
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "host/driver/LineDriver.h"
+#include "host/scene/Scene.h"
+
+namespace host::sdl {
+
+namespace {
+
+struct BrowserApp {
+    std::unique_ptr<SdlHost> host;
+    Scene* scene = nullptr;
+    LineDriver driver;
+    bool paused = false;
+    bool driven = false;
+    bool stopped = false;
+    int backReleaseTicks = 0;  // > 0: the back key is down, released after that many ticks
+
+    BrowserApp(std::unique_ptr<SdlHost> host, Scene& scene, ScriptDriver::Options options)
+        : host(std::move(host)), scene(&scene), driver(scene, std::move(options)) {}
+};
+
+// The page's one app. The browser calls in through C functions that carry no
+// context, so this is where they find it; set once, before the first call.
+BrowserApp* app = nullptr;
+
+// Leaving main for the browser's loop unwinds with a JavaScript exception,
+// and every exception-handling wrapper on the way out resets the stack
+// pointer, so the frames of main and its callers (the scene, the content)
+// would be handed out again. Once main has been left, the stack pointer is
+// put back below them, so they stay whole for the page's lifetime.
+EM_JS(void, QuizKeepStackBelow, (std::uintptr_t pointer), {
+    Module.postRun = [].concat(Module.postRun || [], [function() { stackRestore(pointer); }]);
+});
+
+EM_JS(void, QuizPageWakeAfter, (int ms), {
+    if (Module.quizWakeAfter) Module.quizWakeAfter(ms);
+});
+
+EM_JS(void, QuizPageFirstFrame, (), {
+    if (Module.quizFirstFrame) Module.quizFirstFrame();
+});
+
+EM_JS(void, QuizPageStopped, (int code), {
+    if (Module.quizStopped) Module.quizStopped(code);
+});
+
+// The canvas is laid out by the page (it fills the viewport); the window is
+// its size in device pixels, so the app draws sharp on dense screens.
+void FitCanvas() {
+    double cssWidth = 0, cssHeight = 0;
+    if (emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight) !=
+        EMSCRIPTEN_RESULT_SUCCESS)
+        return;
+    const double ratio = emscripten_get_device_pixel_ratio();
+    const int width = std::max(1, int(std::lround(cssWidth * ratio)));
+    const int height = std::max(1, int(std::lround(cssHeight * ratio)));
+    app->host->Resize(width, height);
+}
+
+void PushKey(SDL_Keycode key, SDL_Scancode code, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = key;
+    event.key.keysym.scancode = code;
+    event.key.windowID = 0;
+    SDL_PushEvent(&event);
+}
+
+void Stop(int code) {
+    if (app->stopped) return;
+    app->stopped = true;
+    emscripten_cancel_main_loop();
+    app->scene->Quit();
+    QuizPageStopped(code);
+}
+
+void Pause(std::optional<double> wakeInSeconds) {
+    emscripten_pause_main_loop();
+    app->paused = true;
+    if (wakeInSeconds) QuizPageWakeAfter(int(std::ceil(std::max(0.0, *wakeInSeconds) * 1000.0)));
+}
+
+void Tick() {
+    if (app->stopped) return;
+    FitCanvas();
+    if (app->driven && app->backReleaseTicks == 0) {
+        SDL_PumpEvents();
+        if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+            Pause(std::nullopt);
+            return;
+        }
+    }
+    const std::size_t framesBefore = app->host->FramesDrawn();
+    if (!app->host->Step(0.0)) {
+        Stop(0);
+        return;
+    }
+    if (framesBefore == 0 && app->host->FramesDrawn() > 0) QuizPageFirstFrame();
+    if (app->backReleaseTicks > 0 && --app->backReleaseTicks == 0)
+        PushKey(SDLK_AC_BACK, SDL_SCANCODE_AC_BACK, false);
+    if (app->backReleaseTicks > 0) return;
+    if (app->driven) {
+        Pause(std::nullopt);
+        return;
+    }
+    Scene& scene = *app->scene;
+    const bool idle = !scene.NeedsAnotherFrame() && !app->host->Input()->AnyKeyHeld();
+    if (!idle) return;
+    const std::optional<double> wait = scene.SecondsUntilNextFrame();
+    if (wait && *wait <= 0) return;
+    Pause(wait);
+}
+
+EM_JS(void, QuizPageTextInput, (int on, int x, int y, int width, int height), {
+    if (Module.quizTextInput) Module.quizTextInput(!!on, x, y, width, height);
+});
+
+void Wake() {
+    if (app == nullptr || app->stopped || !app->paused) return;
+    app->paused = false;
+    emscripten_resume_main_loop();
+}
+
+}  // namespace
+
+void ShowPageTextInput(bool on, const SDL_Rect& area) {
+    QuizPageTextInput(on ? 1 : 0, area.x, area.y, area.w, area.h);
+}
+
+[[noreturn]] void RunInBrowser(std::unique_ptr<SdlHost> host, Scene& scene,
+                               ScriptDriver::Options driver) {
+    static BrowserApp running(std::move(host), scene, std::move(driver));
+    app = &running;
+    QuizKeepStackBelow(emscripten_stack_get_current());
+    // 0 frames a second: paced by the browser's animation frames.
+    emscripten_set_main_loop(Tick, 0, true);
+    __builtin_unreachable();
+}
+
+}  // namespace host::sdl
+
+using host::sdl::app;
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void quiz_wake() {
+    host::sdl::Wake();
+}
+
+// One driver command; the text it printed, valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* quiz_driver_run(const char* line) {
+    static std::string printed;
+    if (app == nullptr) {
+        printed = "error: the app has not started\n";
+        return printed.c_str();
+    }
+    // Commands that only look leave the app on the real clock; the first one
+    // that runs frames hands the clock to the driver, as under --script.
+    const std::string_view command =
+        std::string_view(line).substr(0, std::string_view(line).find_first_of(" \t"));
+    if (command != "dump" && command != "layout" && command != "prefs" && command != "screenshot")
+        app->driven = true;
+    printed = app->driver.Run(line);
+    if (const auto code = app->driver.ExitCode()) host::sdl::Stop(*code);
+    return printed.c_str();
+}
+
+// The driver's exit code once it has stopped, else -1.
+EMSCRIPTEN_KEEPALIVE int quiz_driver_exit_code() {
+    return app != nullptr ? app->driver.ExitCode().value_or(-1) : -1;
+}
+
+// Text typed into the page's hidden input element (a phone's keyboard), as
+// SDL's own text events, a whole code point each.
+EMSCRIPTEN_KEEPALIVE void quiz_text(const char* utf8) {
+    const std::string_view text(utf8);
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t n = 1;
+        while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        if (n < sizeof event.text.text) {
+            text.copy(event.text.text, n, i);
+            SDL_PushEvent(&event);
+        }
+        i += n;
+    }
+    host::sdl::Wake();
+}
+
+// A key the page saw that SDL does not get by itself: 0 back (the browser's
+// back button), 1 backspace and 2 enter (a phone keyboard's).
+EMSCRIPTEN_KEEPALIVE void quiz_key(int which) {
+    if (app == nullptr) return;
+    if (which == 0) {
+        if (app->backReleaseTicks > 0) return;
+        host::sdl::PushKey(SDLK_AC_BACK, SDL_SCANCODE_AC_BACK, true);
+        // Held for one frame, as a tap of the key would be.
+        app->backReleaseTicks = 2;
+    } else {
+        const bool enter = which == 2;
+        const SDL_Keycode key = enter ? SDLK_RETURN : SDLK_BACKSPACE;
+        const SDL_Scancode code = enter ? SDL_SCANCODE_RETURN : SDL_SCANCODE_BACKSPACE;
+        host::sdl::PushKey(key, code, true);
+        host::sdl::PushKey(key, code, false);
+    }
+    host::sdl::Wake();
+}
+
+}  // extern "C"
+
+#endif
