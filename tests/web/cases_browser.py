@@ -5,6 +5,10 @@ canvas, the canvas size, and two tabs on one store."""
 import base64
 import json
 import os
+import shutil
+import subprocess
+import sys
+import tempfile
 import time
 
 import browserapp
@@ -14,6 +18,7 @@ from quizapp import check
 import cases_quiz
 
 SESSION = browserapp.SESSION
+WEB_SOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web")
 
 
 def fixture_page(context, seed=7, width=540, height=960, scale=1, edition=None):
@@ -87,10 +92,8 @@ def case_offline_reload_starts():
     try:
         page = context.page()
         page.open(server.url + "index.html?edition=talma-one")
-        page.evaluate("navigator.serviceWorker.ready.then(() => true)")
-        page.wait_for("navigator.serviceWorker.controller !== null || "
-                      "(navigator.serviceWorker.ready.then(() => location.reload()), false)")
-        page.wait_for("typeof window.quizDriver === 'function'")
+        # Installed (every file cached) and in control of the page.
+        page.wait_for("navigator.serviceWorker.controller !== null")
         cached = page.evaluate("caches.keys().then(k => Promise.all(k.map(n => caches.open(n)"
                                ".then(c => c.keys())))).then(l => l.flat().length)")
         check(cached >= 10, "the service worker cached the build: %s entries" % cached)
@@ -257,3 +260,30 @@ def case_a_damaged_store_starts_clean_with_a_warning():
         check(not page.errors, "and no crash: %r" % page.errors)
     finally:
         edition.remove()
+
+
+def case_a_new_build_replaces_the_offline_copy():
+    folder = tempfile.mkdtemp(prefix="quiz-web-build-")
+    build = os.path.join(folder, "web")
+    shutil.copytree(SESSION["folder"], build)
+    server = cdp.Server(build)
+    context = SESSION["browser"].context()
+    try:
+        page = context.page()
+        page.open(server.url + "index.html")
+        page.wait_for("navigator.serviceWorker.controller !== null")
+        old = page.evaluate("caches.keys()")
+        check(len(old) == 1, "one offline copy: %r" % old)
+        # A new build: one file changes, and with it the worker's version.
+        with open(os.path.join(build, "quiz-page.js"), "a") as f:
+            f.write("\n// rebuilt\n")
+        subprocess.run([sys.executable, os.path.join(WEB_SOURCES, "make_service_worker.py"),
+                        os.path.join(WEB_SOURCES, "sw.js"), build], check=True)
+        page.evaluate("navigator.serviceWorker.getRegistration().then(r => r.update())")
+        page.wait_for("caches.keys().then(k => k.length === 1 && k[0] !== %s)" % json.dumps(old[0]))
+        page.wait_for("caches.keys().then(k => caches.open(k[0])).then(c => c.match('quiz-page.js'))"
+                      ".then(r => r.text()).then(t => t.includes('// rebuilt'))")
+    finally:
+        server.stop()
+        context.close()
+        shutil.rmtree(folder, ignore_errors=True)
