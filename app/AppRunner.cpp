@@ -78,6 +78,8 @@ int RunApp(const Options& options, const content::DatabaseManager& database,
     run.host.height = options.height;
     run.host.referenceWidth = style::REFERENCE_WIDTH;
     run.host.referenceHeight = style::MIN_CANVAS_HEIGHT;
+    run.host.minWidth = MIN_WIDTH;
+    run.host.minHeight = MIN_HEIGHT;
     run.host.headless = options.headless;
     run.host.clearColor = style::BACKGROUND;
     run.script = options.script;

@@ -7,6 +7,7 @@
 #include "screens/DynamicColorer.h"
 #include "screens/QuizItem.h"
 #include "ui/PlaceBelow.h"
+#include "ui/ShrinkToLines.h"
 
 namespace app {
 
@@ -59,6 +60,8 @@ ChapterScreen BuildChapterScreen(UiBuilder& ui, host::Object& parent) {
     panel.themeTitle = &ui.TextRow(top, "ThemeTitle", "", style::TITLE_SIZE, style::INK,
                                    host::TextAnchor::MiddleCenter, true, 48);
     AddThemeColorer(*panel.themeTitle);
+    panel.themeTitle->GetObject().AddComponent<ui::ShrinkToLines>().minFontSize =
+        style::MIN_TEXT_SIZE;
     panel.themeNavLister = &AddThemeDots(ui, top);
 
     host::Object& list =

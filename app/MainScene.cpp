@@ -117,6 +117,7 @@ MainScene BuildMainScene(host::Scene& scene, const content::DatabaseManager& dat
     themes.controller->databaseManager = &database;
     themes.controller->chaptersController = chapters.controller;
     themes.controller->ThemesPanel = themes.panel;
+    themes.controller->choicePanel = parts.dialog;
 
     chapters.controller->questionsController = parts.questions;
     chapters.controller->resultPanel = parts.resultPanel;

@@ -20,6 +20,7 @@
 #include "ui/KeepTextWidth.h"
 #include "ui/PlaceBelow.h"
 #include "ui/ScrollCue.h"
+#include "ui/ShrinkToLines.h"
 
 namespace app {
 
@@ -65,6 +66,11 @@ host::Button& ContinueButton(UiBuilder& ui, host::Object& area, host::ScrollRect
     o.AddComponent<ui::ScrollIntoViewOnEnable>().scroll = &scroll;
     o.SetActive(false);
     return button;
+}
+
+// A long title or name takes a smaller font rather than a third line.
+void ShrinkToTwoLines(host::TextGraphic& label) {
+    label.GetObject().AddComponent<ui::ShrinkToLines>().minFontSize = style::MIN_TEXT_SIZE;
 }
 
 // A child that the parent's layout group leaves alone.
@@ -200,6 +206,7 @@ QuestionScreen BuildQuestionScreen(UiBuilder& ui, host::Object& parent) {
     host::Object& top = ui.TopColumn(object, "Top", 3, {style::MARGIN, style::MARGIN, 8, 6});
     panel.chapterTitleText = &ui.TextRow(top, "QuizTitle", "", style::HEADER_SIZE, style::INK,
                                          host::TextAnchor::MiddleCenter, true, 40);
+    ShrinkToTwoLines(*panel.chapterTitleText);
     // The theme on the left and the position on the right of one line; a
     // long theme name wraps, the position never does.
     host::Object& line = top.CreateChild("Line");
@@ -214,6 +221,7 @@ QuestionScreen BuildQuestionScreen(UiBuilder& ui, host::Object& parent) {
     panel.headerText =
         &ui.AddText(theme, "", style::SMALL_SIZE, style::INK, host::TextAnchor::MiddleLeft, true);
     theme.AddComponent<host::LayoutElement>().flexibleWidth = 1;
+    ShrinkToTwoLines(*panel.headerText);
     AddThemeColorer(*panel.headerText);
     host::Object& position = line.CreateChild("Position");
     panel.questionIndexText = &ui.AddText(position, "", style::SMALL_SIZE, style::MUTED_INK,

@@ -4,6 +4,7 @@
 #include "app/Style.h"
 #include "app/ThemeScreen.h"
 #include "screens/DynamicColorer.h"
+#include "ui/ShrinkToLines.h"
 
 namespace app {
 
@@ -36,6 +37,8 @@ screens::ResultPanel& BuildResultScreen(UiBuilder& ui, host::Object& parent) {
     panel.chapterTitleText = &ui.TextRow(column, "QuizTitle", "", style::TITLE_SIZE, style::INK,
                                          host::TextAnchor::MiddleCenter, true, 48);
     AddColorer(*panel.chapterTitleText, ColorName::ThemeColor);
+    panel.chapterTitleText->GetObject().AddComponent<ui::ShrinkToLines>().minFontSize =
+        style::MIN_TEXT_SIZE;
     panel.themeNavLister = &AddThemeDots(ui, column);
 
     host::Object& card = ui.Row(column, "ScoreCard", DISC_SIZE + 32);

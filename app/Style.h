@@ -62,6 +62,8 @@ inline constexpr float HEADER_SIZE = 30;
 inline constexpr float TILE_TEXT_SIZE = 26;
 inline constexpr float BODY_SIZE = 24;
 inline constexpr float SMALL_SIZE = 20;
+// The least a long title shrinks to before it takes a third line.
+inline constexpr float MIN_TEXT_SIZE = 16;
 inline constexpr float BUTTON_TEXT_SIZE = 26;
 inline constexpr float SCORE_SIZE = 72;
 

@@ -144,7 +144,15 @@ std::string QuizResult::GetExplanation() const {
     const auto sentence =
         SentenceIndex(Classify(totalQuestions, LONG_QUIZ_QUESTIONS), correctAnswers);
     if (!sentence) return {};
-    return storage::GetPlayerName() + std::string(SENTENCES[*sentence]);
+    const std::string name = storage::GetPlayerName();
+    const bool blank = name.find_first_not_of(" \t\r\n\f\v") == std::string::npos;
+    if (!blank) return name + std::string(SENTENCES[*sentence]);
+    // Without a name the sentence stands alone: no leading comma, and it
+    // starts with a capital ("Goed gedaan! ...").
+    std::string sentenceAlone(SENTENCES[*sentence].substr(2));
+    if (!sentenceAlone.empty() && sentenceAlone[0] >= 'a' && sentenceAlone[0] <= 'z')
+        sentenceAlone[0] = char(sentenceAlone[0] - 'a' + 'A');
+    return sentenceAlone;
 }
 
 host::Color QuizResult::GetColor() const {

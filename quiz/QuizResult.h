@@ -34,7 +34,8 @@ public:
     std::string GetWord() const;
 
     // The stored player name directly followed by a sentence addressed to
-    // the pupil (", goed gedaan! ..."); empty for other lengths.
+    // the pupil ("Anna, goed gedaan! ..."; without a name "Goed gedaan! ..."); empty for
+    // other lengths.
     std::string GetExplanation() const;
 
     // Red, orange or green by the edition's thresholds; grey for other lengths.

@@ -16,6 +16,11 @@ void ChoicePanel::ShowChoice(const std::string& choice, ChosenCallback chosenCal
     SetVisible(true, false);
 }
 
+void ChoicePanel::Dismiss() {
+    callback = nullptr;
+    if (visible) SetVisible(false, false);
+}
+
 void ChoicePanel::ColorChildren(const content::ThemeEntry& theme) {
     ColorThemeColorers(GetObject(), theme, true);
 }

@@ -29,6 +29,9 @@ public:
     ChosenCallback callback;
 
     void ShowChoice(const std::string& choice, ChosenCallback chosenCallback);
+    // Takes the question back unanswered: hides the dialog and forgets its
+    // callback, so no late click answers it.
+    void Dismiss();
     // Every ThemeColor colourer of the dialog, hidden ones included.
     void ColorChildren(const content::ThemeEntry& theme);
 

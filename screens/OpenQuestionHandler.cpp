@@ -29,6 +29,9 @@ void OpenQuestionHandler::Start() {
     });
     panel.openAnswerField->SetText("");
     panel.openAnswerText->SetColor(TYPING_COLOR);
+    // Typing goes into the answer at once, as on the login screen; a Q
+    // typed there is a letter, not the key that clears the store.
+    panel.openAnswerField->Select();
 }
 
 void OpenQuestionHandler::HandleInputSubmitted(const std::string& input) {

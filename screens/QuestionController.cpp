@@ -117,6 +117,7 @@ void QuestionController::HandleNavigationIntercepted(Panel* targetPanel) {
         host::Log::Error(ToString() + ": no choicePanel to ask whether to leave the quiz");
         return;
     }
+    askingToLeave = true;
     choicePanel->ShowChoice(LEAVE_WARNING,
                             [self = host::Ref<QuestionController>(this)](bool abort) {
                                 if (self) self->HandleAbortQuizChoiceMade(abort);
@@ -124,9 +125,27 @@ void QuestionController::HandleNavigationIntercepted(Panel* targetPanel) {
 }
 
 void QuestionController::HandleAbortQuizChoiceMade(bool abort) {
+    askingToLeave = false;
     if (!abort) return;
+    // The chapter panel may still list the theme opened before this quiz
+    // (or nothing, after a start from the overview): it is opened on the
+    // quiz's own theme, so its list, dots and practice test agree.
+    const content::ThemeEntry* quizTheme =
+        quizController && quizController->quiz ? quizController->quiz->GetTheme() : nullptr;
     FinishQuestion(quiz::QuestionResult(false, false));
-    if (panelsController) panelsController->SetActivePanel(interceptedTargetPanel.Get(), false);
+    Panel* target = interceptedTargetPanel.Get();
+    if (quizTheme != nullptr && target != nullptr && quizController &&
+        target == quizController->GetPanel()) {
+        quizController->OpenThemeChapters(*quizTheme);
+        return;
+    }
+    if (panelsController) panelsController->SetActivePanel(target, false);
+}
+
+void QuestionController::CloseLeaveDialog() {
+    if (!askingToLeave) return;
+    askingToLeave = false;
+    if (choicePanel) choicePanel->Dismiss();
 }
 
 void QuestionController::FinishQuestion(quiz::QuestionResult result) {

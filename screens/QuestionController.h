@@ -57,6 +57,9 @@ public:
     void AbortQuestion();
     // Ends the question on screen with `result`.
     void HandleQuestionResult(quiz::QuestionResult result);
+    // Takes back the question whether to leave, if it is still open: the
+    // quiz it warned about has ended.
+    void CloseLeaveDialog();
 
     void VisitRefs(host::RefVisitor& visit) override;
 
@@ -72,6 +75,8 @@ private:
     bool CheckScene(QuestionPanel* panel) const;
 
     host::Ref<Panel> interceptedTargetPanel;
+    // The dialog shows the leave warning and waits for its answer.
+    bool askingToLeave = false;
 };
 
 }  // namespace screens

@@ -98,6 +98,8 @@ void QuizController::HandleQuestionFinished(quiz::QuestionResult result) {
         return;
     }
     FinishQuestions();
+    // A leave warning still open speaks of a quiz that has now ended.
+    questionsController->CloseLeaveDialog();
     const int correct = int(std::count_if(results.begin(), results.end(),
                                           [](const quiz::QuestionResult& r) { return r.correct; }));
     const quiz::QuizResult counted(QuestionCount(), correct);

@@ -1,6 +1,7 @@
 #include "screens/ThemeController.h"
 
 #include "host/core/Log.h"
+#include "host/gui/GuiSystem.h"
 #include "host/io/PreferenceStore.h"
 #include "host/scene/RefVisitor.h"
 #include "host/scene/Scene.h"
@@ -36,12 +37,23 @@ void ThemeController::OnEnable() {
 
 void ThemeController::Update() {
     Singleton::Update();
-    if (GetScene().Input().WentDown(host::Key::Q)) host::PreferenceStore::Current().DeleteAll();
+    if (!GetScene().Input().WentDown(host::Key::Q)) return;
+    // A Q that goes into a field is a letter of the answer or the name.
+    if (host::GuiSystem::Of(GetScene()).HasTextFocus()) return;
+    if (!choicePanel) {
+        host::Log::Error(ToString() + ": no choicePanel to ask before clearing the store");
+        return;
+    }
+    // Whatever the dialog asks now (leaving a quiz) is not replaced.
+    if (choicePanel->visible) return;
+    choicePanel->ShowChoice(CLEAR_QUESTION, [](bool clear) {
+        if (clear) host::PreferenceStore::Current().DeleteAll();
+    });
 }
 
 void ThemeController::VisitRefs(host::RefVisitor& visit) {
     Singleton::VisitRefs(visit);
-    visit(chaptersController, ThemesPanel);
+    visit(chaptersController, ThemesPanel, choicePanel);
 }
 
 }  // namespace screens

@@ -117,7 +117,7 @@ void Lister::OnEnable() {
 
 void Lister::LateUpdate() {
     CanvasScript::LateUpdate();
-    if (!windowed) return;
+    if (!windowed || windowStopped) return;
     const ListingScope scope(*this);
     if (scope) RefreshWindow(scope.Id(), false);
 }
@@ -278,13 +278,19 @@ bool Lister::ShouldWindow(std::size_t count) const {
 void Lister::ListWindowed(std::span<const std::any> contents,
                           const SetContentMethod& setContentMethod, std::uint64_t listing) {
     windowed = true;
+    windowStopped = false;
     windowContents.assign(contents.begin(), contents.end());
     windowSetter = setContentMethod;
     if (emptyPlaceholder) emptyPlaceholder->SetActive(false);
+    std::erase_if(items, [](const host::Ref<host::Object>& item) { return !item; });
     // One row is measured before any range is worked out.
     if (items.empty()) {
         host::Object* item = MakeItem(listing);
-        if (item == nullptr) return;
+        if (item == nullptr) {
+            // Logged; scrolling must not try again every frame.
+            if (!Superseded(listing)) windowStopped = true;
+            return;
+        }
         items.emplace_back(*item);
     }
     rowHeight =
@@ -347,6 +353,7 @@ void Lister::RefreshWindow(std::uint64_t listing, bool refill) {
                 spare.push_back(items[k]);
         }
         std::vector<std::size_t> toShow;
+        std::vector<host::Ref<host::Object>> made;
         for (std::size_t k = 0; k < next.size(); ++k) {
             if (next[k]) continue;
             toShow.push_back(k);
@@ -355,14 +362,26 @@ void Lister::RefreshWindow(std::uint64_t listing, bool refill) {
                 spare.pop_back();
                 continue;
             }
-            host::Object* made = MakeItem(listing);
-            if (made == nullptr) {
-                // Failed or superseded: what is built so far stays a listing.
+            host::Object* item = MakeItem(listing);
+            if (item == nullptr) {
+                // Failed (logged) or superseded: what is built so far stays,
+                // and the window stops following the view until the next listing.
                 next.resize(k);
                 toShow.pop_back();
+                if (Superseded(listing)) {
+                    // The newer listing never saw the items made here.
+                    for (auto& own : made) {
+                        if (!own) continue;
+                        own->SetActive(false);
+                        own->Destroy();
+                    }
+                    return;
+                }
+                windowStopped = true;
                 break;
             }
-            next[k] = *made;
+            next[k] = *item;
+            made.emplace_back(*item);
         }
         items = std::move(next);
         windowFirst = first;

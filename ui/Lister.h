@@ -134,6 +134,7 @@ private:
     int nestedListings = 0;
 
     bool windowed = false;
+    bool windowStopped = false;  // making an item failed
     std::vector<std::any> windowContents;
     SetContentMethod windowSetter;
     std::size_t windowFirst = 0;

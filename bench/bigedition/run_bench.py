@@ -71,6 +71,8 @@ def measure(app, resources, data):
     start = time.perf_counter() - run.started
     if dump["panels"] != ["ThemePanel"]:
         raise SystemExit("did not reach the theme list: %r" % dump["panels"])
+    run.send("frames 60")  # the theme list settles (it may still be animating in)
+    run.ask("dump")
     tap, dump = run.timed("click Thema 1", "dump")
     if dump["panels"] != ["ChapterPanel"]:
         raise SystemExit("the theme tap did not open its chapters: %r" % dump["panels"])

@@ -13,6 +13,7 @@
 #include "host/scene/FrameClock.h"
 #include "host/scene/Scene.h"
 #include "host/sdl/PictureLoader.h"
+#include "host/sdl/WindowPlacement.h"
 
 #ifdef __EMSCRIPTEN__
 #include "host/sdl/BrowserLoop.h"
@@ -49,15 +50,25 @@ bool SdlHost::Open() {
         // The page sizes the canvas; the window follows it in device pixels
         // (Resize), which SDL's own resizable, high-density mode would not.
         const Uint32 flags = 0;
+        WindowBox box{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), width, height};
 #else
         const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        // A 960-pixel window on a 768-pixel display would open with its top
+        // and bottom off the screen.
+        WindowBox box{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), width, height};
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
+            box = PlaceWindow(width, height, {usable.x, usable.y, usable.w, usable.h},
+                              options.minWidth, options.minHeight);
 #endif
-        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                  SDL_WINDOWPOS_CENTERED, width, height, flags);
+        window = SDL_CreateWindow(options.title.c_str(), box.x, box.y, box.width, box.height,
+                                  flags);
         if (window == nullptr) {
             Log::Error(std::string("Could not open the window: ") + SDL_GetError());
             return false;
         }
+        if (options.minWidth > 0 && options.minHeight > 0)
+            SDL_SetWindowMinimumSize(window, options.minWidth, options.minHeight);
         // Accelerated where there is a GPU; otherwise whatever the driver
         // has (the dummy driver refuses to be asked for acceleration).
         if (!options.software)

@@ -37,6 +37,10 @@ struct HostOptions {
     // No window: an off-screen surface drawn by the software renderer, with
     // SDL's dummy video driver.
     bool headless = false;
+    // The window opens within the display's usable area (scaled down, aspect
+    // kept) and cannot be made smaller than this; 0: no minimum.
+    int minWidth = 0;
+    int minHeight = 0;
     // Ask for the software renderer even with a window.
     bool software = false;
     // Font files; none: QUIZ_FONT or DejaVu Sans.

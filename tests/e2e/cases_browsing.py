@@ -5,6 +5,7 @@ import os
 from quizapp import App, Edition, button, check, near, read_png
 
 THEMES = ["Rekenen", "Taal", "Natuur"]  # table order (the Order column says otherwise)
+CLEAR_QUESTION = "Alles wissen?\n\nJe naam en al je resultaten worden verwijderd."
 COLOURS = {"Rekenen": "#00796b", "Taal": "#7b1fa2", "Natuur": "#c62828"}
 
 
@@ -51,8 +52,19 @@ def case_restart_skips_login_and_q_clears_the_store():
         check(dump["panels"] == ["ThemePanel"], "a stored name skips the login: %r" % dump["panels"])
         check(again.prefs() == {"PlayerName": "Bo"}, "the name survived the restart")
         again.send("key q")
-        check(again.prefs() == {}, "Q empties the store")
-        check(again.dump()["panels"] == ["ThemePanel"], "Q asks nothing and stays")
+        again.send("frames 20")
+        asked = again.dump()
+        check(asked["panels"] == ["ThemePanel", "ChoicePanel"], "Q asks first: %r" % asked["panels"])
+        check(CLEAR_QUESTION in asked["texts"], "the question: %r" % asked["texts"])
+        check(again.prefs() == {"PlayerName": "Bo"}, "nothing goes before the answer")
+        again.click("Nee")
+        check(again.dump()["panels"] == ["ThemePanel"], "Nee closes the dialog")
+        check(again.prefs() == {"PlayerName": "Bo"}, "Nee keeps the store")
+        again.send("key q")
+        again.send("frames 20")
+        again.click("Ja")
+        check(again.prefs() == {}, "Ja empties the store")
+        check(again.dump()["panels"] == ["ThemePanel"], "and stays on the themes")
         check(again.finish() == 0, "second run")
         check("info: Continue as Bo" in again.stderr, "the skip is logged: " + again.stderr)
         third = App(edition)

@@ -11,7 +11,9 @@ import json
 import os
 import re
 import shutil
+import struct
 import tempfile
+import zlib
 
 import quizapp
 from quizapp import App, Content, Failure, check
@@ -72,35 +74,38 @@ def click(app, text, settle):
     app.click_in_view(text, settle)
 
 
+def walk_chapter_step(app, edition, where_chapter):
+    """Answers the question on screen wrong and goes on; its id, in a list."""
+    dump = app.dump()
+    question = edition.content.question_on_screen(dump)
+    qid = edition.content.questions[question][1]
+    where = "%s, question %d (%s)" % (where_chapter, qid, quizapp.position_of(dump))
+    layout(app, where)
+    if edition.content.kind(question) == "meerkeuze":
+        options = edition.content.options.get(qid, [])
+        right = edition.content.right_option.get(qid)
+        wrong = [o for o in options if o != right]
+        if not wrong:
+            click(app, right, 0)
+            app.send("wait 2.6")
+            return [qid]
+        click(app, wrong[0], 24)
+    else:
+        app.scroll_question_to_end()
+        app.send("type " + WRONG_TYPED)
+        app.send("key enter")
+        app.send("frames 24")
+    reachable_verder(app, where)
+    click(app, "Verder", 18)
+    return [qid]
+
+
 def walk_chapter(app, edition, where_chapter):
     seen = []
-    while True:
-        dump = app.dump()
-        position = quizapp.position_of(dump)
-        if position is None:
-            break
-        question = edition.content.question_on_screen(dump)
-        qid = edition.content.questions[question][1]
-        where = "%s, question %d (%s)" % (where_chapter, qid, position)
-        check(qid not in seen, "%s: asked twice" % where)
+    while quizapp.position_of(app.dump()) is not None:
+        qid = walk_chapter_step(app, edition, where_chapter)[0]
+        check(qid not in seen, "%s: question %d asked twice" % (where_chapter, qid))
         seen.append(qid)
-        layout(app, where)
-        if edition.content.kind(question) == "meerkeuze":
-            options = edition.content.options.get(qid, [])
-            right = edition.content.right_option.get(qid)
-            wrong = [o for o in options if o != right]
-            if not wrong:
-                click(app, right, 0)
-                app.send("wait 2.6")
-                continue
-            click(app, wrong[0], 24)
-        else:
-            app.scroll_question_to_end()
-            app.send("type " + WRONG_TYPED)
-            app.send("key enter")
-            app.send("frames 24")
-        reachable_verder(app, where)
-        click(app, "Verder", 18)
     return seen
 
 
@@ -139,6 +144,124 @@ def case_every_shipped_question_fits_at_four_sizes():
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
         futures = {pool.submit(walk, e, s): (e, s) for e, s in runs}
         for future in concurrent.futures.as_completed(futures):
+            try:
+                future.result()
+            except Failure as failure:
+                failures.append(str(failure))
+    check(not failures, "\n".join(failures))
+
+
+LONG_THEME = "Maatschappijleer, burgerschap en de democratische rechtsstaat in Nederland"
+LONG_CHAPTER = "Hoofdstuk met een uitzonderlijk lange naam die op geen enkele tegel in één regel past"
+ARTICLE = "\n".join(
+    "Alinea %d. De gemeenteraad vergadert in het openbaar, zodat iedere inwoner kan zien hoe "
+    "besluiten worden genomen en wie waarvoor stemt. Zo blijft de macht controleerbaar." % i
+    for i in range(1, 9))
+
+
+def write_png(path, width, height, rgb):
+    """A plain RGB PNG of one colour."""
+    row = b"\x00" + bytes(rgb) * width
+    def chunk(kind, body):
+        return (struct.pack(">I", len(body)) + kind + body +
+                struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n")
+        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)))
+        f.write(chunk(b"IDAT", zlib.compress(row * height)))
+        f.write(chunk(b"IEND", b""))
+
+
+def awkward_edition():
+    """The fixture with a theme and chapter of long names, sixteen themes in all (dots),
+    and a chapter of six and five long options, a long article and a tall picture."""
+    edition = quizapp.Edition()
+    database = os.path.join(edition.root, "Database")
+
+    def append(table, rows):
+        with open(os.path.join(database, table + ".csv"), "a", newline="", encoding="utf-8") as f:
+            csv.writer(f, lineterminator="\n").writerows(rows)
+
+    append("Themes", [[4, LONG_THEME, "#37474f", 4]] +
+           [[t, "Thema %d" % t, "#5d4037", t] for t in range(5, 17)])
+    append("Chapters", [[41, LONG_CHAPTER, 4, 1]])
+    option = "Een antwoord dat zo lang is dat het op een smalle telefoon over drie regels loopt (%d)"
+    append("Questions", [
+        [4101, 41, "standaard", "Welke van deze zes is het goede antwoord?", "", "", "", "", 1,
+         "meerkeuze"],
+        [4102, 41, "standaard", "En welke van deze vijf?", "", "", "", "", 2, "meerkeuze"],
+        [4103, 41, "artikel", "Waarom vergadert de gemeenteraad in het openbaar?",
+         "De gemeenteraad", ARTICLE, "Lesboek", "", 3, "open"],
+        [4104, 41, "afbeelding", "Wat zie je op deze hoge tekening?", "", "", "",
+         "Pictures\\toren", 4, "meerkeuze"],
+    ])
+    append("AnswersClosed",
+           [[41010 + i, 4101, option % i, 1 if i == 6 else 0] for i in range(1, 7)] +
+           [[41020 + i, 4102, option % i, 1 if i == 5 else 0] for i in range(1, 6)] +
+           [[41041, 4104, "Een toren", 1], [41042, 4104, "Een brug", 0]])
+    append("AnswersOpen", [[41031, 4103, "controle"]])
+    write_png(os.path.join(edition.root, "Pictures", "toren.png"), 120, 480, (90, 120, 160))
+    edition.content = Content(edition.root)
+    return edition
+
+
+def picture_button(report):
+    """The picture: the one button without a label, taller than wide."""
+    return next(b for b in report["buttons"] if b["text"] == "" and b["rect"][3] > b["rect"][2])
+
+
+def check_picture_viewer(app, where):
+    report = app.read_line("layout")
+    x, y, w, h = picture_button(report)["rect"]
+    app.send("tap %d %d" % (x + w / 2, y + min(h / 2, 40)))
+    app.send("frames 2")
+    shown = app.read_line("layout")
+    check(not any(b["reachable"] for b in shown["buttons"] if b["text"]),
+          "%s: the full-screen picture covers the answers: %s" % (where, shown["buttons"]))
+    app.send("tap 10 10")
+    app.send("frames 2")
+    closed = app.read_line("layout")
+    check(any(b["reachable"] for b in closed["buttons"] if b["text"] == "Een toren"),
+          "%s: a tap closes the picture" % where)
+    app.send("tap %d %d" % (x + w / 2, y + min(h / 2, 40)))
+    app.send("frames 2")
+    app.send("key escape")
+    app.send("frames 20")
+    dump = app.dump()
+    check(dump["panels"] == ["QuestionPanel"],
+          "%s: the back key closes the picture and stays in the quiz: %s" % (where, dump["panels"]))
+    check(any(b["reachable"] for b in app.read_line("layout")["buttons"] if b["text"] == "Een toren"),
+          "%s: the answers are back" % where)
+
+
+def walk_awkward(size):
+    edition = awkward_edition()
+    where = "awkward content at %s" % size
+    try:
+        app = App(edition, "--size", size)
+        app.send("type Anna")
+        click(app, "Start", 18)
+        layout(app, where + ", themes")
+        click(app, LONG_THEME, 18)
+        layout(app, where + ", chapters")
+        click(app, LONG_CHAPTER, 18)
+        seen = []
+        while quizapp.position_of(app.dump()) is not None:
+            question = edition.content.question_on_screen(app.dump())
+            if "hoge tekening" in question and not seen.count(4104):
+                check_picture_viewer(app, where)
+            seen += walk_chapter_step(app, edition, where)
+        check(sorted(seen) == [4101, 4102, 4103, 4104], "%s: asked %s" % (where, seen))
+        layout(app, where + ", result")
+        check(app.finish() == 0, "%s: quits cleanly" % where)
+    finally:
+        edition.remove()
+
+
+def case_long_names_many_options_a_long_article_and_a_tall_picture_fit():
+    failures = []
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+        for future in [pool.submit(walk_awkward, size) for size in SIZES]:
             try:
                 future.result()
             except Failure as failure:

@@ -261,7 +261,9 @@ def case_results_overview_and_restart():
             answer(app, right=i < 3)
         check(stored(app, 21) == {"totalQuestions": 7, "correctAnswers": 3}, "replaced")
         app.send("key q")
-        check(app.prefs() == {}, "Q clears the results with the name")
+        app.send("frames 20")
+        app.click("Ja")
+        check(app.prefs() == {}, "Q and Ja clear the results with the name")
         check(app.finish() == 0, "quits cleanly")
     finally:
         edition.remove()

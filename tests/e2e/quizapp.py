@@ -115,6 +115,17 @@ class App:
         if settle:
             self.send("frames %d" % settle)
 
+    @staticmethod
+    def scroll_area_y(report):
+        """A height on the screen within the scrolling part: on the question screen between
+        the position line and the footer, elsewhere the middle."""
+        width, height = report["size"]
+        position = next((l for l in report["labels"] if l["text"].startswith("vraag ")), None)
+        footer = next((b for b in report["buttons"] if b["text"] == "Resultaten"), None)
+        if position is None or footer is None:
+            return height // 2
+        return int((position["rect"][1] + position["rect"][3] + footer["rect"][1]) / 2)
+
     def click_in_view(self, text, settle=20):
         """Taps a button as a pupil would: first scrolled towards the middle of the screen, as
         far as its list allows, when it is not already there (through `layout` and `drag`)."""
@@ -133,7 +144,7 @@ class App:
             move = max(-height * 0.4, min(height * 0.4, height / 2 - (y + h / 2)))
             # In the margin just right of the button: on the list that holds it, not on a
             # card that scrolls on its own (an article).
-            self.send("drag %d %d 0 %d" % (x + w + 6, height // 2, move))
+            self.send("drag %d %d 0 %d" % (x + w + 6, self.scroll_area_y(report), move))
             self.send("frames 2")
         self.click(text, settle=settle)
 
@@ -144,9 +155,10 @@ class App:
         position = next(l for l in report["labels"] if l["text"].startswith("vraag "))
         x, y, w, h = position["rect"]
         width, height = report["size"]
-        for _ in range(3):
+        y = self.scroll_area_y(report)
+        for _ in range(4):
             # In the margin right of the content's cards.
-            self.send("drag %d %d 0 %d" % (x + w + 6, height // 2, -int(height * 0.4)))
+            self.send("drag %d %d 0 %d" % (x + w + 6, y, -int(height * 0.3)))
         self.send("frames 2")
 
     def finish(self, command="quit"):

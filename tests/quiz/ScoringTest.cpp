@@ -191,14 +191,24 @@ TEST_F(Scoring, ResultsOutsideTheTablesFallBack) {
     for (const Case& c : cases) Check(c);
 }
 
-TEST_F(Scoring, FallbackLogsAtEveryReadAndExplanationWithoutNameIsTheBareSentence) {
+TEST_F(Scoring, FallbackLogsAtEveryReadAndExplanationWithoutNameStartsWithTheSentence) {
     LogCapture log;
     const QuizResult odd(6, 3);
     odd.Score();
     odd.Score();
     EXPECT_EQ(log.Messages(LogLevel::Error).size(), 2u);
 
-    EXPECT_EQ(QuizResult(7, 7).GetExplanation(), SENTENCES[5]);
+    // Without a name the sentence stands alone, capitalised, with no comma.
+    for (const char* blank : {"", "   "}) {
+        storage::SetPlayerName(blank);
+        EXPECT_EQ(QuizResult(7, 7).GetExplanation(),
+                  "Uitstekend gedaan! Als je de antwoorden niet hebt gegokt maar echt wist, "
+                  "beheers je de lesstof waarschijnlijk goed.")
+            << "name \"" << blank << "\"";
+        EXPECT_EQ(QuizResult(7, 0).GetExplanation(),
+                  "Een slechte score. Je kent de lesstof nog echt te weinig. Opnieuw aan de slag "
+                  "dus.");
+    }
 }
 
 TEST_F(Scoring, ThemeAverageWeighsEveryStoredResultAlike) {

@@ -126,12 +126,45 @@ TEST_F(Browsing, QuizTileStartsItsQuiz) {
     EXPECT_EQ(questions->opened[0].question->QuestionID, 200);
 }
 
-TEST_F(Browsing, QKeyEmptiesTheWholeStoreAtOnce) {
+TEST_F(Browsing, QKeyAsksBeforeEmptyingTheWholeStore) {
     LoadDefault();
     BuildScene();
     Store().SetString("PlayerName", "Anna");
     Store().SetString("chapter_10_result", R"({"totalQuestions":7,"correctAnswers":5})");
+    const auto before = Store().Values();
+    const auto pressQ = [&] {
+        scene->Input().PressKey(host::Key::Q);
+        scene->RunFrame();
+        scene->Input().ReleaseKey(host::Key::Q);
+        scene->RunFrames(30);
+    };
+
+    pressQ();
+    ASSERT_TRUE(dialog->visible);
+    EXPECT_EQ(dialog->choiceText->GetText(),
+              "Alles wissen?\n\nJe naam en al je resultaten worden verwijderd.");
+    EXPECT_EQ(Store().Values(), before) << "nothing goes before the answer";
+    dialog->noButton->Click();
+    scene->RunFrames(30);
+    EXPECT_FALSE(dialog->visible);
+    EXPECT_EQ(Store().Values(), before) << "Nee keeps everything";
+
+    pressQ();
+    dialog->yesButton->Click();
+    EXPECT_TRUE(Store().Values().empty()) << "Ja clears the name and every result";
+}
+
+TEST_F(Browsing, QKeyLeavesAnOpenQuestionOfTheDialogAlone) {
+    LoadDefault();
+    BuildScene();
+    Store().SetString("PlayerName", "Anna");
+    bool answered = false;
+    dialog->ShowChoice("Een andere vraag", [&](bool) { answered = true; });
+    scene->RunFrames(30);
     scene->Input().PressKey(host::Key::Q);
     scene->RunFrame();
-    EXPECT_TRUE(Store().Values().empty());
+    EXPECT_EQ(dialog->choiceText->GetText(), "Een andere vraag");
+    dialog->yesButton->Click();
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(Store().GetString("PlayerName", ""), "Anna");
 }

@@ -20,6 +20,7 @@
 #include "host/io/Resources.h"
 #include "host/scene/Scene.h"
 #include "screens/ChapterPanel.h"
+#include "screens/ChoicePanel.h"
 #include "screens/DynamicColorer.h"
 #include "screens/PanelsController.h"
 #include "screens/QuestionController.h"
@@ -160,8 +161,16 @@ protected:
             &resultObject.CreateChild("Explanation").AddComponent<host::Label>();
         resultPanel->themeNavLister = &AddDots(resultObject.CreateChild("Dots"));
         AddQuestionScreen(canvas);
+        if (dialog == nullptr) {
+            host::Object& dialogObject = Hidden(canvas.CreateChild("ChoicePanel"));
+            dialog = &dialogObject.AddComponent<screens::ChoicePanel>();
+            dialog->choiceText = &AddText(dialogObject, "Text");
+            dialog->yesButton = &dialogObject.CreateChild("Yes").AddComponent<host::Button>();
+            dialog->noButton = &dialogObject.CreateChild("No").AddComponent<host::Button>();
+        }
 
         themes->databaseManager = &db;
+        themes->choicePanel = dialog;
         themes->chaptersController = quizzes;
         themes->ThemesPanel = themePanel;
         quizzes->questionsController = questionController;
@@ -239,6 +248,8 @@ protected:
     screens::ChapterPanel* chapterPanel = nullptr;
     host::Image* accentImage = nullptr;
     screens::ResultPanel* resultPanel = nullptr;
+    // The yes-or-no dialog; the question world builds its own.
+    screens::ChoicePanel* dialog = nullptr;
     FakeQuestions* questions = nullptr;
     screens::QuestionController* questionController = nullptr;
     // Listed after the three panels above.

@@ -258,7 +258,6 @@ protected:
 
     screens::QuestionController* controller = nullptr;
     screens::QuestionPanel* panel = nullptr;
-    screens::ChoicePanel* dialog = nullptr;
     host::Image* questionAccent = nullptr;
     host::Image* dialogAccent = nullptr;
     std::vector<quiz::QuestionResult> outcomes;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -34,10 +35,16 @@ class RowItem : public host::Component, public ui::IListItem<const Row*> {
     HOST_COMPONENT(RowItem)
 public:
     const Row* shown = nullptr;
+    std::function<void()> onEnable;  // copied into clones
     void Initialize(RowLister&) override {}
     void ShowContent(const Row* const& row) override {
         if (row->title.empty()) throw ui::ListItemError("row has no title");
         shown = row;
+    }
+
+protected:
+    void OnEnable() override {
+        if (onEnable) onEnable();
     }
 };
 
@@ -200,4 +207,41 @@ TEST(WindowedLister, AFailingContentIsDroppedAndAShortListingEndsTheWindow) {
     }
     EXPECT_FLOAT_EQ(s.content.Transform().Size().y,
                     ScrollList::PAD_TOP + 3 * ScrollList::STEP - ScrollList::SPACING);
+}
+
+TEST(WindowedLister, AnItemThatCannotBeMadeIsReportedOnceNotAtEveryFrame) {
+    ScrollList s;
+    s.content.Child(0).GetComponent<RowItem>()->Destroy();  // the tiles lack the item interface
+    s.scene.RunFrame();
+    const std::vector<Row> rows = MakeRows(200);
+    LogCapture log;
+    s.lister->List(Pointers(rows));
+    s.scroll->SetVerticalNormalizedPosition(0.5f);
+    s.scene.RunFrames(3);
+    EXPECT_EQ(log.Messages(LogLevel::Error).size(), 1u);
+    EXPECT_TRUE(s.lister->items.empty());
+}
+
+TEST(WindowedLister, AnItemsEnableStepThatClearsDuringTheWindowsSpawnLeavesNoTile) {
+    ScrollList s;
+    const std::vector<Row> rows = MakeRows(200);
+    s.lister->List(Pointers(rows));
+    s.scene.RunFrame();
+    // The second item made clears: the first was made for a listing that no
+    // longer stands.
+    int enables = 0;
+    s.content.Child(0).GetComponent<RowItem>()->onEnable = [&] {
+        if (++enables == 2) s.lister->Clear();
+    };
+    // Further down the window is larger, so new items are made.
+    s.scroll->SetVerticalNormalizedPosition(0.1f);
+    s.scene.RunFrame();
+    s.scene.RunFrame();
+    EXPECT_EQ(enables, 2);
+    EXPECT_FALSE(s.lister->IsWindowed());
+    EXPECT_TRUE(s.lister->items.empty());
+    std::size_t active = 0;
+    for (std::size_t i = 0; i < s.content.ChildCount(); ++i)
+        if (s.content.Child(i).ActiveSelf()) ++active;
+    EXPECT_EQ(active, 0u) << "no tile left behind in the column";
 }

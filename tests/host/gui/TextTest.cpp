@@ -54,6 +54,29 @@ TEST(TextLayout, BreaksLinesAtWordsAndInsideOverlongWords) {
     }
 }
 
+// A face whose runs measure wider than their words one by one, as kerning
+// and shaping can make them: every pair of neighbouring characters adds 1.
+class KernedMetrics final : public host::FontMetrics {
+public:
+    float MeasureWidth(std::string_view utf8, float, host::FontStyle) const override {
+        return utf8.empty() ? 0 : float(utf8.size()) * 10 + float(utf8.size() - 1);
+    }
+    float LineHeight(float) const override { return 12; }
+    float Ascent(float) const override { return 10; }
+};
+
+TEST(TextLayout, WrappedLinesFitAsTheyAreDrawnNotAsTheirWordsAddUp) {
+    const KernedMetrics metrics;
+    // "aa bb" is 54 wide drawn, though its words and space add up to 52.
+    for (const float wrap : {53.0f, 54.0f, 80.0f}) {
+        const host::TextLayout layout =
+            LayOutText({{"aa bb cc", 10, {}, {}}}, metrics, wrap, 1, 10);
+        for (const host::TextLine& line : layout.lines)
+            EXPECT_LE(line.width, wrap) << "wrap " << wrap;
+        EXPECT_EQ(layout.lines.size(), wrap < 54 ? 3u : (wrap < 87 ? 2u : 1u)) << "wrap " << wrap;
+    }
+}
+
 TEST(TextLayout, LinesAreAsTallAsTheirLargestRun) {
     FixedWidthMetrics metrics;
     const TextLayout layout =
