@@ -15,6 +15,7 @@
 #include "ui/KeepTextWidth.h"
 #include "ui/PlaceBelow.h"
 #include "ui/ScrollCue.h"
+#include "ui/ShrinkToLines.h"
 #include "ui/VisibilityController.h"
 
 using host::Object;
@@ -201,6 +202,40 @@ TEST_F(UiScene, AnAnimatedShowTakesNoTapUntilItEndsAndAnImmediateOneTakesThemAtO
     visibility.SetVisible(true, true);
     tap();
     EXPECT_EQ(clicks, 2) << "an immediate show";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UiScene, ALongTitleShrinksToTwoLinesAndNoFurtherThanItsLeastSize) {
+    Object& column = Make(canvas, "Column", {0, 0}, {200, 0});
+    column.AddComponent<host::VerticalLayoutGroup>().childForceExpandHeight = false;
+    column.AddComponent<host::ContentSizeFitter>().verticalFit =
+        host::ContentSizeFitter::Fit::PreferredSize;
+    auto& title = column.CreateChild("Title").AddComponent<host::Text>();
+    title.SetFontSize(20);  // 10 units a character: 20 to a line of 200
+    auto& shrink = title.GetObject().AddComponent<ui::ShrinkToLines>();
+    shrink.minFontSize = 10;
+    const struct {
+        std::string text;
+        float size;
+        std::size_t lines;
+    } cases[] = {
+        {"Kort", 20, 1},
+        {std::string(40, 'x'), 20, 2},   // two lines as it is
+        {std::string(50, 'x'), 16, 2},   // 25 to a line at 16
+        {std::string(100, 'x'), 10, 3},  // at the least size still three lines
+        {"Weer kort", 20, 1},            // back to its own size
+    };
+    for (const auto& c : cases) {
+        title.SetText(c.text);
+        host::GuiSystem::Of(scene).RunLayout();
+        EXPECT_EQ(title.FontSize(), c.size) << c.text;
+        EXPECT_EQ(title.CurrentLayout().lines.size(), c.lines) << c.text;
+        EXPECT_NEAR(column.Transform().Size().y, title.CurrentLayout().height, 0.01f)
+            << c.text << ": the column is as tall as the lines";
+    }
 }
 
 }  // namespace
