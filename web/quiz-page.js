@@ -75,7 +75,7 @@
 
   // --- the app's wake-ups and page hooks --------------------------------
   let wakeTimer = 0;
-  const wake = () => { if (Module._quiz_wake) Module._quiz_wake(); };
+  const wake = () => { if (Module.calledRun) Module._quiz_wake(); };
 
   window.Module = {
     canvas: canvas,
@@ -156,11 +156,11 @@
     if (textInputOn && document.activeElement !== keyboard) keyboard.focus({ preventScroll: true });
   });
   keyboard.addEventListener('compositionend', (event) => {
-    if (event.data) Module.ccall('quiz_text', null, ['string'], [event.data]);
+    if (event.data && Module.calledRun) Module.ccall('quiz_text', null, ['string'], [event.data]);
     keyboard.value = SENTINEL;
   });
   keyboard.addEventListener('input', (event) => {
-    if (event.isComposing) return;
+    if (event.isComposing || !Module.calledRun) return;
     if (event.inputType && event.inputType.startsWith('delete')) {
       Module._quiz_key(1);
     } else if (event.data) {
@@ -178,7 +178,7 @@
   history.pushState({ quiz: 'guard' }, '');
   window.addEventListener('popstate', () => {
     history.pushState({ quiz: 'guard' }, '');
-    if (Module._quiz_key) Module._quiz_key(0);
+    if (Module.calledRun) Module._quiz_key(0);
   });
 
   // --- the driver ----------------------------------------------------------
