@@ -14,6 +14,8 @@ namespace app {
 namespace {
 
 constexpr float PRACTICE_AREA = 100;  // below the list
+constexpr float SCORE_BADGE_WIDTH = 72;
+constexpr float SCORE_BADGE_HEIGHT = 40;
 
 void AddThemeColorer(host::Graphic& graphic) {
     auto& colorer = graphic.GetObject().AddComponent<screens::DynamicColorer>();
@@ -31,8 +33,8 @@ screens::QuizLister& AddQuizTiles(UiBuilder& ui, host::Object& list) {
     item.outline->SetEffectDistance({2, -2});
 
     // The name comes first, so it is the first text a reader (or a dump) finds.
-    item.nameText = &ui.RowLabel(tile, {40 + style::BADGE_SIZE, 20, 14, 14}, style::BODY_SIZE,
-                                 style::INK, true);
+    item.nameText = &ui.RowLabel(tile, {40 + style::BADGE_SIZE, 32 + SCORE_BADGE_WIDTH, 14, 14},
+                                 style::BODY_SIZE, style::INK, true);
     host::Object& badge = ui.Box(tile, "Badge", {style::BADGE_SIZE, style::BADGE_SIZE});
     UiBuilder::KeepOutOfLayout(badge);
     badge.Transform().SetAnchors({0, 0.5f}, {0, 0.5f});
@@ -40,6 +42,18 @@ screens::QuizLister& AddQuizTiles(UiBuilder& ui, host::Object& list) {
     item.image = &ui.AddShape(badge, ui.GetSprites().circle, style::ACCENT);
     item.numberText = &ui.Label(badge, "Number", "", style::TILE_TEXT_SIZE, style::ACCENT_INK,
                                 host::TextAnchor::MiddleCenter, true);
+
+    // The last score at the right end, in its result colour.
+    host::Object& score = ui.Box(tile, "ScoreBadge", {SCORE_BADGE_WIDTH, SCORE_BADGE_HEIGHT});
+    UiBuilder::KeepOutOfLayout(score);
+    score.Transform().SetAnchors({1, 0.5f}, {1, 0.5f});
+    score.Transform().SetAnchoredPosition({-20 - SCORE_BADGE_WIDTH / 2, 0});
+    item.scoreBadgeImage = &ui.AddTile(score, style::NEUTRAL_MARK);
+    item.scoreBadgeImage->SetRaycastTarget(false);
+    item.scoreBadgeText = &ui.Label(score, "Score", "", style::SMALL_SIZE, style::ACCENT_INK,
+                                    host::TextAnchor::MiddleCenter, true);
+    item.scoreBadge = &score;
+    score.SetActive(false);
 
     tile.SetActive(false);
     return list.AddComponent<screens::QuizLister>();

@@ -9,6 +9,7 @@
 #include "app/QuestionScreen.h"
 #include "app/ResultScreen.h"
 #include "app/ResultsOverviewScreen.h"
+#include "app/ReviewScreen.h"
 #include "app/Sprites.h"
 #include "app/Style.h"
 #include "app/ThemeScreen.h"
@@ -87,6 +88,7 @@ MainScene BuildMainScene(host::Scene& scene, const content::DatabaseManager& dat
     parts.questions = questions.controller;
     parts.questionPanel = questions.panel;
     parts.resultPanel = &BuildResultScreen(ui, body);
+    const ReviewScreen review = BuildReviewScreen(ui, body);
     const ResultsOverviewScreen overview = BuildResultsOverviewScreen(ui, body);
     parts.resultsOverviewPanel = overview.panel;
 
@@ -107,7 +109,8 @@ MainScene BuildMainScene(host::Scene& scene, const content::DatabaseManager& dat
     screens::PanelsController& panels = *parts.panels;
     panels.panels = std::vector<host::Ref<screens::Panel>>{
         login.panel,         themes.panel,      chapters.panel,
-        parts.questionPanel, parts.resultPanel, parts.resultsOverviewPanel};
+        parts.questionPanel, parts.resultPanel, parts.resultsOverviewPanel,
+        review.panel};
     panels.initialPanel = login.panel;
 
     login.panel->footer = footer.object;
@@ -121,6 +124,15 @@ MainScene BuildMainScene(host::Scene& scene, const content::DatabaseManager& dat
 
     chapters.controller->questionsController = parts.questions;
     chapters.controller->resultPanel = parts.resultPanel;
+    chapters.controller->reviewPanel = review.panel;
+    parts.resultPanel->reviewButton->AddPersistentClick(*chapters.controller,
+                                                        &screens::QuizController::OpenReview);
+    parts.resultPanel->retryButton->AddPersistentClick(*chapters.controller,
+                                                       &screens::QuizController::RestartQuiz);
+    review.backButton->AddPersistentClick(
+        [result = host::Ref<screens::ResultPanel>(parts.resultPanel)] {
+            if (result) result->Open();
+        });
     chapters.practiceTestButton->AddPersistentClick(*chapters.controller,
                                                     &screens::QuizController::StartThemeQuiz);
 
@@ -141,6 +153,7 @@ MainScene BuildMainScene(host::Scene& scene, const content::DatabaseManager& dat
     AddBackKey(*chapters.panel, panels, *themes.panel);
     AddBackKey(*parts.resultPanel, panels, *themes.panel);
     AddBackKey(*parts.resultsOverviewPanel, panels, *themes.panel);
+    AddBackKey(*review.panel, panels, *parts.resultPanel);
     viewer.backHook = &AddBackKey(*parts.questionPanel, panels, *chapters.panel);
     viewer.source = parts.questionPanel->imageContainer;
     viewer.openButton = parts.questionPanel->imageContainer->GetComponent<host::Button>();
@@ -153,7 +166,8 @@ MainScene BuildMainScene(host::Scene& scene, const content::DatabaseManager& dat
                      {chapters.panel, "Kies een hoofdstuk"},
                      {parts.questionPanel, "Oefenen"},
                      {parts.resultPanel, "Je resultaat"},
-                     {parts.resultsOverviewPanel, "Al je resultaten"}};
+                     {parts.resultsOverviewPanel, "Al je resultaten"},
+                     {review.panel, "Je antwoorden"}};
 
     canvas.SetActive(true);
     return parts;

@@ -133,9 +133,15 @@ void BuildOpenAnswerArea(UiBuilder& ui, host::Object& column, screens::QuestionP
     host::Object& underline = ui.Fill(fieldObject, "Underline", 16, style::FIELD_HEIGHT - 4, 16, 0);
     AddThemeColorer(ui.AddTile(underline, style::ACCENT));
     underline.GetComponent<host::Image>()->SetRaycastTarget(false);
+    // Under the field, after a wrong answer: what would have been right.
+    host::Text& rightAnswer =
+        ui.TextRow(area, "RightAnswer", "", style::BODY_SIZE, style::RIGHT_ANSWER_INK,
+                   host::TextAnchor::UpperLeft, true);
+    rightAnswer.GetObject().SetActive(false);
     panel.openAnswerArea = &area;
     panel.openAnswerField = &field;
     panel.openAnswerText = &text;
+    panel.rightAnswerText = &rightAnswer;
     panel.openAnswerContinueButton = &ContinueButton(ui, area, scroll);
 }
 

@@ -68,6 +68,14 @@ screens::ResultPanel& BuildResultScreen(UiBuilder& ui, host::Object& parent) {
         &ui.AddText(ui.AddColumn(explanation, 0, {20, 20, 18, 18}).GetObject().CreateChild("Text"),
                     "", style::BODY_SIZE, style::INK);
 
+    // What went wrong, and another go.
+    host::Object& review = ui.Row(column, "ReviewButton", style::BUTTON_HEIGHT);
+    panel.reviewButton = &ui.AddButton(review, "Bekijk je antwoorden", style::ACCENT,
+                                       style::ACCENT_INK, style::BUTTON_TEXT_SIZE);
+    host::Object& retry = ui.Row(column, "RetryButton", style::BUTTON_HEIGHT);
+    panel.retryButton =
+        &ui.AddButton(retry, "Opnieuw", style::DIVIDER, style::INK, style::BUTTON_TEXT_SIZE);
+
     PreparePanel(object, panel);
     return panel;
 }

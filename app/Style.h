@@ -28,9 +28,12 @@ inline constexpr host::Color FOOTER{1, 1, 1, 1};
 inline constexpr host::Color DIVIDER{0.855f, 0.875f, 0.910f, 1};  // #DADFE8
 inline constexpr host::Color FIELD{0.980f, 0.984f, 0.992f, 1};
 inline constexpr host::Color DIM{0.05f, 0.07f, 0.12f, 0.55f};  // behind the dialog
-inline constexpr host::Color PLACEHOLDER{0.47f, 0.51f, 0.58f, 1};
+// Dark enough for 4.5:1 on the field; still lighter than MUTED_INK.
+inline constexpr host::Color PLACEHOLDER{0.40f, 0.44f, 0.50f, 1};
 inline constexpr host::Color NEUTRAL_MARK{0.78f, 0.80f, 0.85f, 1};
 inline constexpr host::Color RIGHT_MARK{0.275f, 0.502f, 0.165f, 1};  // #46802A
+// The judged-right colour of a typed answer, for the right answer shown after a wrong one.
+inline constexpr host::Color RIGHT_ANSWER_INK = RIGHT_MARK;
 inline constexpr host::Color WRONG_MARK{0.80f, 0.10f, 0.10f, 1};
 inline constexpr host::Color SCROLL_CUE{0.357f, 0.392f, 0.455f, 0.6f};  // MUTED_INK, see-through
 inline constexpr host::Color VIEWER_BACKGROUND{0.05f, 0.07f, 0.12f, 0.92f};

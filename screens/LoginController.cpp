@@ -4,6 +4,7 @@
 
 #include "host/core/Log.h"
 #include "host/scene/RefVisitor.h"
+#include "host/scene/Scene.h"
 #include "screens/Utils.h"
 #include "storage/PlayerName.h"
 
@@ -41,6 +42,14 @@ void LoginController::Start() {
 void LoginController::OnEnable() {
     PanelController::OnEnable();
     if (inputField) inputField->Select();
+}
+
+void LoginController::Update() {
+    PanelController::Update();
+    if (!GetScene().Input().WentDown(host::Key::Enter)) return;
+    const LoginPanel* panel = GetPanel();
+    if (panel == nullptr || !panel->visible || !continueButton) return;
+    continueButton->HandleClicked();
 }
 
 void LoginController::VisitRefs(host::RefVisitor& visit) {

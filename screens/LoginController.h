@@ -31,6 +31,8 @@ protected:
     void Awake() override;
     void Start() override;
     void OnEnable() override;
+    // Enter on the login screen acts as its continue button ("Start").
+    void Update() override;
 
 private:
     void SetPlayerName(std::string playerName);

@@ -56,6 +56,7 @@ void MCQuestionHandler::HandleAnswerSelected(const std::string& answer) {
     answerSelectedToken = {};
     group.SetInteractable(false);
 
+    givenAnswer = answer;
     answeredCorrect = quiz::CheckAnswerIsCorrect(question, answer);
     group.ShowAnswerStatus(answer, answeredCorrect);
     if (answeredCorrect) {

@@ -3,6 +3,7 @@
 #include "quiz/AnswerCheck.h"
 #include "screens/QuestionController.h"
 #include "screens/QuestionPanel.h"
+#include "screens/RightAnswer.h"
 #include "screens/Utils.h"
 
 namespace screens {
@@ -29,6 +30,7 @@ void OpenQuestionHandler::Start() {
     });
     panel.openAnswerField->SetText("");
     panel.openAnswerText->SetColor(TYPING_COLOR);
+    if (panel.rightAnswerText) panel.rightAnswerText->GetObject().SetActive(false);
     // Typing goes into the answer at once, as on the login screen; a Q
     // typed there is a letter, not the key that clears the store.
     panel.openAnswerField->Select();
@@ -44,9 +46,16 @@ void OpenQuestionHandler::HandleInputSubmitted(const std::string& input) {
     auto self = std::static_pointer_cast<OpenQuestionHandler>(shared_from_this());
     controller.RunAtEndOfFrame([self] { self->DelayedDisable(); });
 
+    givenAnswer = input;
     answeredCorrect = quiz::CheckAnswerIsCorrect(question, input);
     if (panel->openAnswerText)
         panel->openAnswerText->SetColor(answeredCorrect ? RIGHT_COLOR : WRONG_COLOR);
+    if (!answeredCorrect && panel->rightAnswerText)
+        if (const std::optional<std::string> right = RightAnswer(question)) {
+            panel->rightAnswerText->SetText(RIGHT_ANSWER_PREFIX + *right);
+            panel->rightAnswerText->SetColor(RIGHT_COLOR);
+            panel->rightAnswerText->GetObject().SetActive(true);
+        }
     if (panel->openAnswerContinueButton)
         panel->openAnswerContinueButton->GetObject().SetActive(true);
 }
@@ -56,6 +65,11 @@ void OpenQuestionHandler::DelayedDisable() {
     if (IsFinished()) return;
     QuestionPanel* panel = Panel();
     if (panel != nullptr && panel->openAnswerField) panel->openAnswerField->SetInteractable(false);
+    enterContinues = true;
+}
+
+void OpenQuestionHandler::HandleEnter() {
+    if (enterContinues && !IsFinished()) HandleContinueClicked();
 }
 
 void OpenQuestionHandler::HandleContinueClicked() {

@@ -10,12 +10,15 @@ namespace screens {
 
 // An open question: the first non-blank submission of the answer field is
 // judged and coloured, the field locks at the end of that frame, and the
-// continue button moves on. The accepted answer is never shown.
+// continue button moves on. After a wrong answer the first accepted answer
+// shows under the field ("Goed antwoord: ..."), where the scene has a line
+// for it.
 class OpenQuestionHandler : public QuestionHandler {
 public:
     static constexpr host::Color TYPING_COLOR{0, 0, 0, 1};
     static constexpr host::Color RIGHT_COLOR{70.0f / 255.0f, 128.0f / 255.0f, 42.0f / 255.0f, 1};
     static constexpr host::Color WRONG_COLOR{1, 0, 0, 1};
+    static constexpr const char* RIGHT_ANSWER_PREFIX = "Goed antwoord: ";
 
     OpenQuestionHandler(QuestionController& controller, const content::QuestionEntry& question);
 
@@ -23,6 +26,7 @@ public:
 
     void Start() override;
     void Finish() override;
+    void HandleEnter() override;
 
 private:
     void HandleInputSubmitted(const std::string& input);
@@ -30,6 +34,9 @@ private:
     void HandleContinueClicked();
 
     bool answeredCorrect = false;
+    // From the end of the frame that judged the answer: the Enter that
+    // submitted it must not also move on.
+    bool enterContinues = false;
     host::EventToken inputSubmittedToken;
     host::EventToken continueClickedToken;
 };

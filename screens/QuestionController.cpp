@@ -5,7 +5,9 @@
 #include "content/ChapterEntry.h"
 #include "content/ThemeEntry.h"
 #include "host/core/Log.h"
+#include "host/gui/GuiSystem.h"
 #include "host/scene/RefVisitor.h"
+#include "host/scene/Scene.h"
 #include "screens/MCQuestionHandler.h"
 #include "screens/OpenQuestionHandler.h"
 #include "screens/QuizController.h"
@@ -140,6 +142,16 @@ void QuestionController::HandleAbortQuizChoiceMade(bool abort) {
         return;
     }
     if (panelsController) panelsController->SetActivePanel(target, false);
+}
+
+void QuestionController::Update() {
+    PanelController::Update();
+    if (!GetScene().Input().WentDown(host::Key::Enter)) return;
+    if (host::GuiSystem::Of(GetScene()).HasTextFocus()) return;
+    if (choicePanel && choicePanel->visible) return;
+    // Held: the handler may end its question and the next one replace it.
+    if (const std::shared_ptr<QuestionHandler> handler = questionHandler)
+        if (!handler->IsFinished()) handler->HandleEnter();
 }
 
 void QuestionController::CloseLeaveDialog() {

@@ -63,6 +63,11 @@ public:
 
     void VisitRefs(host::RefVisitor& visit) override;
 
+protected:
+    // Enter outside a field goes to the question on screen (a judged typed
+    // answer moves on, as "Verder" does), unless the dialog is up.
+    void Update() override;
+
 private:
     friend class QuestionHandler;
 

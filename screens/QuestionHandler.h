@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "content/QuestionEntry.h"
 
@@ -26,6 +27,12 @@ public:
     // its question (the controller calls it). A handler once finished stays so.
     virtual void Finish() = 0;
     bool IsFinished() const { return finished; }
+    // The Enter key went down while no field had the focus; a judged
+    // answer that waits for its continue click takes it as that click.
+    virtual void HandleEnter() {}
+    // What the pupil answered: the chosen option or the typed text; empty
+    // before an answer.
+    const std::string& GivenAnswer() const { return givenAnswer; }
 
     // Ends the question with (true, correct), unless this handler has
     // finished or another handler has taken the question screen.
@@ -40,6 +47,7 @@ protected:
 
     QuestionController& controller;
     const content::QuestionEntry& question;
+    std::string givenAnswer;
 
 private:
     bool finished = false;

@@ -151,7 +151,7 @@ void QuestionPanel::VisitRefs(host::RefVisitor& visit) {
     visit(chapterTitleText, questionIndexText, questionText, headerText, themeNavLister,
           imageContainer, articleContainer, contentArea, multipleChoiceArea, openAnswerArea,
           multipleChoiceGroup, multipleChoiceContinueButton, openAnswerField, openAnswerText,
-          openAnswerContinueButton, contentScroll, copy);
+          openAnswerContinueButton, contentScroll, copy, rightAnswerText);
 }
 
 }  // namespace screens

@@ -61,6 +61,9 @@ public:
     host::Ref<host::InputField> openAnswerField;
     host::Ref<host::TextGraphic> openAnswerText;
     host::Ref<host::Button> openAnswerContinueButton;
+    // Optional, in openAnswerArea: "Goed antwoord: ..." after a wrong typed
+    // answer; hidden otherwise.
+    host::Ref<host::TextGraphic> rightAnswerText;
     // Optional: the scroll view of the content area, which each new
     // question opens at its top.
     host::Ref<host::ScrollRect> contentScroll;

@@ -54,6 +54,7 @@ void QuizController::StartQuiz(std::shared_ptr<quiz::Quiz> quizToStart) {
     answeringQuestions = true;
     questionIndex = 0;
     results.clear();
+    answered.clear();
     // At most one subscription, whatever an earlier start left behind: each
     // outcome must reach this quiz exactly once.
     questionsController->OnQuestionFinished.Remove(this, &QuizController::HandleQuestionFinished);
@@ -72,6 +73,32 @@ void QuizController::StartQuiz(std::shared_ptr<quiz::Quiz> quizToStart) {
     OnQuizStarted.Raise(quiz);
 }
 
+void QuizController::RestartQuiz() {
+    if (!quiz) {
+        host::Log::Error(ToString() + ": no quiz to start again");
+        return;
+    }
+    if (quiz->GetChapter() != nullptr) {
+        StartQuiz(quiz);
+        return;
+    }
+    const content::ThemeEntry* theme = quiz->GetTheme();
+    if (theme == nullptr) {
+        host::Log::Error("Quiz " + quiz->GetFullName() +
+                         " has no theme to draw a practice test from");
+        return;
+    }
+    StartQuiz(quiz::ThemeQuiz(*theme));
+}
+
+void QuizController::OpenReview() {
+    if (!reviewPanel) {
+        host::Log::Error(ToString() + ": no reviewPanel to show the answers on");
+        return;
+    }
+    reviewPanel->ShowReview(quiz ? quiz->GetFullName() : std::string(), answered);
+}
+
 bool QuizController::OpenQuestion(int index) {
     const content::QuestionEntry* question = (*questions)[std::size_t(index)];
     return questionsController->OpenQuestion(*question, index, QuestionCount());
@@ -84,6 +111,16 @@ void QuizController::HandleQuestionFinished(quiz::QuestionResult result) {
         return;
     }
     results.push_back(result);
+    {
+        AnsweredQuestion entry;
+        entry.number = questionIndex + 1;
+        entry.question = (*questions)[std::size_t(questionIndex)];
+        entry.correct = result.correct;
+        // The handler that just finished is still the controller's.
+        if (questionsController->questionHandler)
+            entry.answer = questionsController->questionHandler->GivenAnswer();
+        answered.push_back(std::move(entry));
+    }
     if (questionIndex < QuestionCount() - 1) {
         ++questionIndex;
         if (!OpenQuestion(questionIndex)) {
@@ -129,7 +166,7 @@ int QuizController::QuestionCount() const {
 
 void QuizController::VisitRefs(host::RefVisitor& visit) {
     PanelController::VisitRefs(visit);
-    visit(questionsController, resultPanel, stopButton);
+    visit(questionsController, resultPanel, stopButton, reviewPanel);
 }
 
 }  // namespace screens

@@ -10,10 +10,12 @@
 #include "host/gui/Button.h"
 #include "quiz/QuestionResult.h"
 #include "quiz/Quiz.h"
+#include "screens/AnsweredQuestion.h"
 #include "screens/ChapterPanel.h"
 #include "screens/PanelController.h"
 #include "screens/QuestionController.h"
 #include "screens/ResultPanel.h"
+#include "screens/ReviewPanel.h"
 
 namespace screens {
 
@@ -48,6 +50,11 @@ public:
     std::vector<quiz::QuestionResult> results;
     std::shared_ptr<quiz::Quiz> quiz;
     int questionIndex = 0;
+    // Optional: where the result panel's review opens.
+    host::Ref<ReviewPanel> reviewPanel;
+    // The running (or last) quiz's answered questions with what the pupil
+    // answered, in order; the review lists them.
+    std::vector<AnsweredQuestion> answered;
 
     // Shows the chapter panel for `theme`. The panel is filled even when
     // the switch to it is held up by a running question's guard.
@@ -55,6 +62,11 @@ public:
     // A new practice test of the open theme.
     void StartThemeQuiz();
     void StartQuiz(std::shared_ptr<quiz::Quiz> quizToStart);
+    // The last quiz once more: a chapter quiz with the same questions (the
+    // same quiz), a practice test with a fresh draw. Stored under the same key.
+    void RestartQuiz();
+    // The last quiz's questions and answers on the review panel.
+    void OpenReview();
 
     void VisitRefs(host::RefVisitor& visit) override;
 

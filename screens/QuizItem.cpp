@@ -5,6 +5,8 @@
 #include "host/core/Log.h"
 #include "host/scene/RefVisitor.h"
 #include "screens/QuizController.h"
+#include "screens/ReadableInk.h"
+#include "screens/ScoreText.h"
 #include "ui/ListItemError.h"
 
 namespace screens {
@@ -33,6 +35,20 @@ void QuizItem::ShowContent(const std::shared_ptr<quiz::Quiz>& shown) {
     nameText->SetText(quiz->Name());
     const content::ChapterEntry* chapter = quiz->GetChapter();
     numberText->SetText(chapter ? std::to_string(chapter->GetChapterIndexInTheme() + 1) : "");
+    ShowScoreBadge();
+}
+
+void QuizItem::ShowScoreBadge() {
+    if (!scoreBadge) return;
+    const std::optional<quiz::QuizResult> stored = quiz->GetLastResult();
+    scoreBadge->SetActive(stored.has_value());
+    if (!stored) return;
+    const host::Color colour = stored->GetColor();
+    if (scoreBadgeImage) scoreBadgeImage->SetColor(colour);
+    if (scoreBadgeText) {
+        scoreBadgeText->SetText(ScoreText(stored->Score()));
+        scoreBadgeText->SetColor(ReadableInkOn(colour));
+    }
 }
 
 void QuizItem::HandleClicked() {
@@ -46,7 +62,8 @@ void QuizItem::HandleClicked() {
 
 void QuizItem::VisitRefs(host::RefVisitor& visit) {
     Component::VisitRefs(visit);
-    visit(image, nameText, button, outline, numberText);
+    visit(image, nameText, button, outline, numberText, scoreBadge, scoreBadgeImage,
+          scoreBadgeText);
 }
 
 }  // namespace screens

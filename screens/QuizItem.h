@@ -8,6 +8,7 @@
 #include "host/gui/Outline.h"
 #include "host/gui/TextGraphic.h"
 #include "host/scene/Component.h"
+#include "host/scene/Object.h"
 #include "quiz/Quiz.h"
 #include "ui/IListItem.h"
 
@@ -15,8 +16,8 @@ namespace screens {
 
 class QuizController;
 
-// A quiz tile: the quiz's name and chapter number in its theme's colour; a
-// click starts the quiz.
+// A quiz tile: the quiz's name and chapter number in its theme's colour and
+// its last score, if any; a click starts the quiz.
 class QuizItem : public host::Component, public ui::IListItem<std::shared_ptr<quiz::Quiz>> {
     HOST_COMPONENT(QuizItem)
 
@@ -29,6 +30,11 @@ public:
     host::Ref<host::Button> button;
     host::Ref<host::Outline> outline;
     host::Ref<host::TextGraphic> numberText;
+    // Optional: the quiz's last score on a badge in its result colour,
+    // switched off while no result is stored.
+    host::Ref<host::Object> scoreBadge;
+    host::Ref<host::Image> scoreBadgeImage;
+    host::Ref<host::TextGraphic> scoreBadgeText;
 
     // The nearest QuizController on this tile's object or above it.
     QuizController* Controller() const;
@@ -37,6 +43,10 @@ public:
     void ShowContent(const std::shared_ptr<quiz::Quiz>& shown) override;
     void HandleClicked();
 
+private:
+    void ShowScoreBadge();
+
+public:
     void VisitRefs(host::RefVisitor& visit) override;
 };
 

@@ -3,6 +3,7 @@
 #include "host/core/Log.h"
 #include "host/scene/RefVisitor.h"
 #include "screens/DynamicColorer.h"
+#include "screens/ReadableInk.h"
 #include "screens/ResultsOverviewPanelController.h"
 #include "screens/ScoreText.h"
 #include "ui/ListItemError.h"
@@ -40,6 +41,8 @@ void QuizResultItem::ShowContent(const std::shared_ptr<quiz::Quiz>& shown) {
     resultCircle->SetActive(true);
     scoreText->SetText(ScoreText(stored->Score()));
     if (!EditionShowsGrades()) scoreText->SetFontSize(PERCENT_FONT_SIZE);
+    // The score sits on the result's colour.
+    scoreText->SetColor(ReadableInkOn(stored->GetColor()));
     for (DynamicColorer* colorer : GetComponentsInChildren<DynamicColorer>(true))
         colorer->SetResultColor(stored);
 }

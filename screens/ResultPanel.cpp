@@ -6,6 +6,7 @@
 #include "host/gui/RichText.h"
 #include "host/scene/RefVisitor.h"
 #include "screens/DynamicColorer.h"
+#include "screens/ReadableInk.h"
 #include "screens/ScoreText.h"
 #include "screens/ThemeController.h"
 
@@ -46,6 +47,10 @@ void ResultPanel::ShowResult(std::shared_ptr<quiz::Quiz> quiz, const quiz::QuizR
     explanationText->SetText(explanationText->RichText()
                                  ? host::EscapeRichText(result.GetExplanation())
                                  : result.GetExplanation());
+    // The score and the grade word sit on the disc in the result's colour.
+    const host::Color ink = ReadableInkOn(result.GetColor());
+    scoreText->SetColor(ink);
+    scoreFlavourText->SetColor(ink);
     if (const content::ThemeEntry* theme = quiz->GetTheme())
         ColorChildren(*theme, result);
     else
@@ -75,7 +80,7 @@ void ResultPanel::ColorChildren(const content::ThemeEntry& theme, const quiz::Qu
 void ResultPanel::VisitRefs(host::RefVisitor& visit) {
     Panel::VisitRefs(visit);
     visit(chapterTitleText, scoreText, scoreFlavourText, correctOutOfTotalText, explanationText,
-          themeNavLister);
+          themeNavLister, reviewButton, retryButton);
 }
 
 }  // namespace screens

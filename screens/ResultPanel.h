@@ -12,6 +12,7 @@
 
 #include "content/ThemeEntry.h"
 #include "host/core/Ref.h"
+#include "host/gui/Button.h"
 #include "host/gui/TextGraphic.h"
 #include "quiz/Quiz.h"
 #include "quiz/QuizResult.h"
@@ -34,6 +35,9 @@ public:
     host::Ref<host::TextGraphic> correctOutOfTotalText;
     host::Ref<host::TextGraphic> explanationText;
     host::Ref<ThemeLister> themeNavLister;
+    // Optional, wired by the scene: "Bekijk je antwoorden" and "Opnieuw".
+    host::Ref<host::Button> reviewButton;
+    host::Ref<host::Button> retryButton;
 
     // Fills and opens the panel for a finished `quiz`. The score is read
     // from the quiz's stored result (`result` stands in when none can be

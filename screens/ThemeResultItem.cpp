@@ -4,6 +4,7 @@
 #include "host/scene/RefVisitor.h"
 #include "quiz/ThemeQuizzes.h"
 #include "screens/DynamicColorer.h"
+#include "screens/ReadableInk.h"
 #include "screens/ScoreText.h"
 #include "ui/ListItemError.h"
 
@@ -25,6 +26,8 @@ void ThemeResultItem::ShowContent(const content::ThemeEntry* const& shown) {
     nameText->SetText(theme->Name.value_or(""));
     scoreText->SetText(ScoreText(quiz::GetAverageScore(*theme)));
     if (!EditionShowsGrades()) scoreText->SetFontSize(PERCENT_FONT_SIZE);
+    // The average sits on the theme's colour.
+    scoreText->SetColor(ReadableInkOn(theme->GetColor()));
     quizLister->List(quiz::GetQuizzes(*theme, true));
     chaptersView->SetVisible(false, true);
     // After the quiz tiles took their result colours: the theme's colours

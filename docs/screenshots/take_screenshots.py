@@ -83,7 +83,9 @@ def take(edition_folder, out, size=None):
             else:
                 if size:
                     app.scroll_question_to_end()
-                app.send("type " + edition.content.right_answer(question))
+                # The first open answer wrong: the right one shows under it.
+                typed = "xxxxxxxx" if not judged else edition.content.right_answer(question)
+                app.send("type " + typed)
                 app.send("key enter")
                 if not judged:
                     shoot(app, prefix + "-question-open")
@@ -91,11 +93,19 @@ def take(edition_folder, out, size=None):
                 app.send("frames 5")
                 app.click_in_view("Verder", settle=30)
         shoot(app, prefix + "-result")
+        app.click_in_view("Bekijk je antwoorden", settle=30)
+        shoot(app, prefix + "-review")
+        app.send("key escape")
+        app.send("frames 20")
         app.click("Resultaten")
         app.click(theme)
         shoot(app, prefix + "-results-overview")
         app.click("Thema's")
         app.click(theme)
+        shoot(app, prefix + "-chapters-scores")
+        app.send("key q")
+        shoot(app, prefix + "-clear-dialog")
+        app.click("Nee")
         app.click(chapter, settle=30)
         app.send("key escape")
         shoot(app, prefix + "-leave-dialog")

@@ -129,6 +129,11 @@ def walk(edition_folder, size):
                 where = "%s, %s" % (where_size, chapter[1])
                 asked.update(walk_chapter(app, edition, where))
                 layout(app, where + ", result")
+                # Every answer wrong: the review shows every right answer too.
+                click(app, "Bekijk je antwoorden", 18)
+                layout(app, where + ", review")
+                app.send("key escape")
+                app.send("frames 18")
                 click(app, "Thema's", 18)
         expected = {qid for _, qid in edition.content.questions.values()}
         check(asked >= expected, "%s: never asked %s" % (where_size, sorted(expected - asked)))

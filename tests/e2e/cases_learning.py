@@ -38,6 +38,28 @@ def case_an_open_question_takes_the_typing_and_q_is_a_letter():
         check({"text": "quasi", "focused": True} in typed["fields"],
               "the typing went into the answer: %r" % typed["fields"])
         check(app.prefs() == before, "the store is untouched")
+
+        # Judged wrong: the first accepted answer shows under the field.
+        question = edition.content.question_on_screen(typed)
+        right = edition.content.right_answer(question)
+        at = position(typed)
+        app.send("key enter")
+        app.send("frames 5")
+        judged = app.dump()
+        check("Goed antwoord: " + right in judged["texts"], "the right answer: %r" % judged["texts"])
+        check(position(judged) == at, "Enter judged the answer and stays")
+        app.send("key enter")
+        app.send("frames 30")
+        check(position(app.dump()) != at, "a second Enter moves on, as Verder does")
+
+        # Judged right: no such line.
+        until_open_question(app)
+        question = edition.content.question_on_screen(app.dump())
+        app.send("type " + edition.content.right_answer(question))
+        app.send("key enter")
+        app.send("frames 5")
+        check(not any(t.startswith("Goed antwoord: ") for t in app.dump()["texts"]),
+              "no right answer after a right one")
         check(app.finish() == 0, "quits cleanly")
     finally:
         edition.remove()
@@ -47,7 +69,9 @@ def case_a_blank_name_starts_the_explanation_with_the_sentence():
     edition = Edition()
     try:
         app = App(edition)
-        app.click("Start")
+        app.send("key enter")  # as "Start"
+        app.send("frames 20")
+        check(app.dump()["panels"] == ["ThemePanel"], "Enter on the login leads on")
         app.click("Rekenen")
         app.click("Breuken", settle=30)
         for _ in range(7):
@@ -103,6 +127,120 @@ def case_a_quiz_that_ends_closes_the_leave_dialog():
         check(LEAVE_WARNING not in ended["texts"], "no warning left: %r" % ended["texts"])
         check(button(ended, "Ja") is None, "no button of the dialog")
         check(stored(app, 22) == {"totalQuestions": 7, "correctAnswers": 7}, "the result stands")
+        check(app.finish() == 0, "quits cleanly")
+    finally:
+        edition.remove()
+
+
+def case_the_review_lists_every_answer_after_a_mixed_quiz():
+    edition = Edition()
+    try:
+        app = start_quiz(edition, "Rekenen", "Breuken")
+        content = edition.content
+        expected = []  # (question, given, right answer or None)
+        wrong_options = 0
+        for _ in range(7):
+            question = content.question_on_screen(app.dump())
+            if "onder de breukstreep" in question:
+                answer(app, typed="nomer")  # within two edits: right
+                expected.append((question, "nomer", None))
+            elif "boven de breukstreep" in question:
+                answer(app, typed="tlr")
+                expected.append((question, "tlr", content.right_answer(question)))
+            elif wrong_options < 2:
+                given = content.wrong_option(question)
+                answer(app, right=False)
+                expected.append((question, given, content.right_answer(question)))
+                wrong_options += 1
+            else:
+                answer(app)
+                expected.append((question, content.right_answer(question), None))
+        check("4 uit 7\nvragen\ngoed" in app.dump()["texts"], "three wrong of seven")
+
+        app.click_in_view("Bekijk je antwoorden", settle=30)
+        review = app.dump()
+        check(review["panels"] == ["ReviewPanel"], "the review: %r" % review["panels"])
+        texts = review["texts"]
+        check("H1 Breuken" in texts, "the quiz's title")
+        at = 0
+        for number, (question, given, right) in enumerate(expected, 1):
+            # Each card in order: number, question, the answer, then the mark.
+            card = texts.index("Vraag %d" % number, at)
+            check(texts[card + 1] == question, "question %d: %r" % (number, texts[card:card + 5]))
+            check(texts[card + 2] == "Jouw antwoord: " + given, "answer %d: %r"
+                  % (number, texts[card:card + 5]))
+            rest = texts[card + 3:card + 5]
+            if right is None:
+                check(rest[0] == "Goed" or rest[1] == "Goed", "marked right %d: %r" % (number, rest))
+                check(not any(t.startswith("Goed antwoord: ") for t in rest), "no right answer")
+            else:
+                check("Goed antwoord: " + right in rest and "Fout" in rest,
+                      "marked wrong with the right answer %d: %r" % (number, rest))
+            at = card + 1
+        check(sum(t.startswith("Goed antwoord: ") for t in texts) == 3, "three right answers shown")
+
+        app.send("key escape")
+        app.send("frames 20")
+        check(app.dump()["panels"] == ["ResultPanel"], "back returns to the result")
+        app.click_in_view("Bekijk je antwoorden", settle=30)
+        app.click("Terug")
+        check(app.dump()["panels"] == ["ResultPanel"], "so does Terug")
+        check(app.finish() == 0, "quits cleanly")
+    finally:
+        edition.remove()
+
+
+def case_opnieuw_stores_the_new_result_under_the_same_key():
+    edition = Edition()
+    try:
+        app = start_quiz(edition, "Rekenen", "Breuken")
+        first = []
+        for _ in range(7):
+            first.append(answer(app))
+        check(stored(app, 21) == {"totalQuestions": 7, "correctAnswers": 7}, "the first result")
+        app.click_in_view("Opnieuw", settle=30)
+        again = app.dump()
+        check(again["panels"] == ["QuestionPanel"] and "H1 Breuken" in again["texts"]
+              and position(again) == "vraag 1 van 7", "the same quiz from the start")
+        second = [answer(app, right=i < 3) for i in range(7)]
+        check(second == first, "a chapter quiz keeps its questions")
+        check(stored(app, 21) == {"totalQuestions": 7, "correctAnswers": 3}, "replaced")
+        check(sorted(k for k in app.prefs() if k.endswith("_result")) == ["chapter_21_result"],
+              "under the same key only")
+
+        # A practice test draws afresh and stores under its theme's key.
+        app.click("Thema's")
+        app.click("Rekenen")
+        app.click("Oefentoets", settle=30)
+        for _ in range(15):
+            answer(app)
+        app.click_in_view("Opnieuw", settle=30)
+        check("Oefentoets Rekenen" in app.dump()["texts"], "the practice test again")
+        for _ in range(15):
+            answer(app, right=False)
+        check(stored(app, 1000002) == {"totalQuestions": 15, "correctAnswers": 0}, "replaced")
+        check(app.finish() == 0, "quits cleanly")
+    finally:
+        edition.remove()
+
+
+def case_chapter_tiles_show_their_last_score():
+    edition = Edition()
+    try:
+        app = start_quiz(edition, "Rekenen", "Procenten")
+        for i in range(7):
+            answer(app, right=i < 5)
+        app.click("Thema's")
+        app.click("Rekenen")
+        texts = app.dump()["texts"]
+        names = ["Breuken", "Procenten", "Meten"]
+        check(all(n in texts for n in names), "the chapter tiles: %r" % texts)
+        tiles = texts[texts.index("Breuken"):]
+        scores = [t for t in tiles if "," in t]
+        check(scores == ["6,2"], "only Procenten has a badge, with its score: %r" % tiles)
+        procenten = tiles.index("Procenten")
+        check(tiles.index("6,2") > procenten and tiles.index("6,2") < tiles.index("Meten"),
+              "on its own tile: %r" % tiles)
         check(app.finish() == 0, "quits cleanly")
     finally:
         edition.remove()
