@@ -1,21 +1,22 @@
 #include "content/AppName.h"
 
 #include <array>
+#include <iterator>
 #include <utility>
 
 namespace content {
 
 namespace {
 
-constexpr std::array<std::pair<AppName, std::string_view>, 3> NAMES = {{
+constexpr std::pair<AppName, std::string_view> NAMES[] = {
     {AppName::NORDA, "NORDA"},
     {AppName::TALMA_ONE, "TALMA_ONE"},
     {AppName::TALMA_TWO, "TALMA_TWO"},
-}};
+};
 
-constexpr std::array<AppName, NAMES.size()> ALL = [] {
-    std::array<AppName, NAMES.size()> all{};
-    for (std::size_t i = 0; i < NAMES.size(); ++i) all[i] = NAMES[i].first;
+constexpr std::array<AppName, std::size(NAMES)> ALL = [] {
+    std::array<AppName, std::size(NAMES)> all{};
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = NAMES[i].first;
     return all;
 }();
 
