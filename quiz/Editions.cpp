@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "quiz/CurrentEdition.h"
+#include "quiz/Quiz.h"
 
 namespace quiz {
 
@@ -93,7 +94,7 @@ Grade GradeResult(const GradingScheme* scheme, int questionsPerChapter, int tota
     Grade grade;
     if (scheme == nullptr) return grade;
     const bool chapterLength = total == questionsPerChapter;
-    const bool practiceLength = total == PRACTICE_QUESTIONS;
+    const bool practiceLength = total == Quiz::THEME_QUESTIONS_AMOUNT;
     // The first table that holds the count; a count outside one tries the next.
     if (chapterLength) grade.score = TableEntry(scheme->chapter.scores, correct);
     if (!grade.score && practiceLength) grade.score = TableEntry(scheme->practice.scores, correct);

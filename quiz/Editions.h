@@ -52,11 +52,9 @@ inline constexpr ScoreLayout PERCENT_LAYOUT = {false, 15, 0};
 // An edition's grading: everything shown about a result comes from here.
 struct GradingScheme {
     LengthGrading chapter;   // a quiz of the profile's questionsPerChapter
-    LengthGrading practice;  // a quiz of PRACTICE_QUESTIONS
+    LengthGrading practice;  // a theme's practice test
     ScoreLayout layout;
 };
-
-inline constexpr int PRACTICE_QUESTIONS = 15;
 
 struct Edition {
     content::AppName appName;
