@@ -48,6 +48,9 @@ public:
     void HandleClicked();
 
     void VisitRefs(host::RefVisitor& visit) override;
+
+private:
+    host::Subscriptions clicked;
 };
 
 }  // namespace screens

@@ -52,6 +52,7 @@ protected:
 
 private:
     void TurnArrow();
+    host::Subscriptions clicked;
 };
 
 }  // namespace screens
