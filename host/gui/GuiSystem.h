@@ -1,5 +1,30 @@
 #pragma once
 
+// The UI: a crash course.
+//
+// Everything drawn sits under a root Canvas (a root object of the scene) and
+// is laid out in canvas units; each object's RectTransform is its rectangle
+// (anchors, pivot, sizeDelta, anchoredPosition, y up). Add the pieces as
+// components: Image and Label/Text draw (Label reads rich-text tags, Text
+// never does: use Text or EscapeRichText for what a pupil typed); Button,
+// InputField and ScrollRect take the pointer; layout groups, LayoutElement and
+// ContentSizeFitter size and place rectangles; CanvasGroup fades or blocks a
+// subtree; RectMask clips it.
+//
+// Rules a newcomer needs:
+// - Do not place a child of a layout group by hand: the group overwrites its
+//   position (and its size where it controls it) in every layout step.
+// - Layout runs in the frame's layout step, after Update: a rectangle read
+//   in Update still has last frame's size. Call RunLayout when a size is
+//   needed at once, and RequestLayout after changing a layout group's or
+//   element's fields at run time.
+// - Text is measured by the scene's FontMetrics (fixed-width in tests, the
+//   font's own in the window), so sizes in tests are not the window's.
+// - Only active objects under a canvas are hit or drawn; a CanvasGroup with
+//   interactable off stops clicks below it, not drawing.
+// - Animate UI state through GuiTweens.h, so a tween dies with its target.
+//
+
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -98,6 +98,10 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::GetLayoutSizes(Axis axis,
     return {totalMin, std::max(totalMin, totalPreferred), totalFlexible};
 }
 
+// Called once per axis (horizontal first, so wrapped text knows its width
+// before heights are asked). Two cases: across the group's direction every
+// child gets the whole inner space on its own; along it the children share
+// the space one after another.
 void HorizontalOrVerticalLayoutGroup::SetLayout(Axis axis, LayoutContext& context) {
     const bool h = axis == Axis::Horizontal;
     const float size = Along(Transform().Size(), axis);
@@ -112,12 +116,18 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(Axis axis, LayoutContext& contex
         const float inner = size - pad;
         for (RectTransform* child : children) {
             const LayoutSizes s = ChildSizes(*child, axis, context);
+            // 1. Each child's size: the inner space, but never below its
+            //    minimum, and beyond its preferred size only if it is flexible.
             const float required =
                 std::clamp(inner, s.min, std::max(s.min, s.flexible > 0 ? size : s.preferred));
+            // 2. Where it starts: the padding plus the alignment's share of
+            //    what is left over.
             const float start = StartOffset(axis, required);
             if (control) {
                 SetChildAlongAxis(*child, axis, start, required);
             } else {
+                // A child that keeps its own size is aligned inside the
+                // slot it would have had.
                 const float offset = (required - Along(child->Size(), axis)) * alignment;
                 SetChildAlongAxis(*child, axis, start + offset, std::nullopt);
             }
@@ -125,8 +135,11 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(Axis axis, LayoutContext& contex
         return;
     }
 
+    // 1. The group's totals (children plus spacing and padding).
     float position = h ? padding.left : padding.top;
     const LayoutSizes total = GetLayoutSizes(axis, context);
+    // 2. Space beyond the preferred total goes to the flexible children by
+    //    their weight; with none flexible, the alignment moves the whole run.
     float flexibleShare = 0;
     const float surplus = size - total.preferred;
     if (surplus > 0) {
@@ -135,10 +148,14 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(Axis axis, LayoutContext& contex
         else
             flexibleShare = surplus / total.flexible;
     }
+    // 3. Space between the minimum and the preferred total: every child gets
+    //    the same fraction of the way from its minimum to its preferred size.
+    //    Below the minimum total children keep their minimum and overflow.
     float towardsPreferred = 0;
     if (total.min != total.preferred)
         towardsPreferred =
             std::clamp((size - total.min) / (total.preferred - total.min), 0.0f, 1.0f);
+    // 4. Place the children one after another, spacing between them.
     for (RectTransform* child : children) {
         const LayoutSizes s = ChildSizes(*child, axis, context);
         const float childSize =

@@ -1,5 +1,27 @@
 #pragma once
 
+// Files: a crash course.
+//
+// host/io reads the app's read-only resources (Resources: JSON assets, CSV
+// tables read by CsvReader, pictures) and keeps its own data safe
+// (SecureTextFile, PreferenceStore). Every write goes through FileSystem, so
+// tests can put a simulated disk behind it that stops at any call or loses
+// what was not flushed; the browser build puts the page's persisted folder
+// behind it (SingleProcessFileSystem).
+//
+// Rules a newcomer needs:
+// - Failures are values (IoStatus, IoResult<T>), not exceptions: check them
+//   and pass the message on; never let bad input crash or overwrite data.
+// - Write stored data only through SecureTextFile (or PreferenceStore over
+//   it): it survives a crash at any point and keeps a backup. Never write a
+//   stored file in place.
+// - Reads are bounded (maxBytes): a huge file is refused, not loaded.
+// - Resource paths are relative to the edition's root; "..", absolute paths
+//   and links out of the root are refused.
+// - Only this folder and host/sdl know the platform: keep desktop and
+//   browser differences here.
+//
+
 #include <cerrno>
 #include <chrono>
 #include <cstdint>

@@ -61,8 +61,8 @@ bool SdlHost::Open() {
             box = PlaceWindow(width, height, {usable.x, usable.y, usable.w, usable.h},
                               options.minWidth, options.minHeight);
 #endif
-        window = SDL_CreateWindow(options.title.c_str(), box.x, box.y, box.width, box.height,
-                                  flags);
+        window =
+            SDL_CreateWindow(options.title.c_str(), box.x, box.y, box.width, box.height, flags);
         if (window == nullptr) {
             Log::Error(std::string("Could not open the window: ") + SDL_GetError());
             return false;

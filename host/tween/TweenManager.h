@@ -1,5 +1,25 @@
 #pragma once
 
+// Tweens: a crash course.
+//
+// A tween moves one value from where it is now to an end value over a number
+// of seconds of scene time, easing as it goes; start one with the functions
+// in Tweens.h (or GuiTweens.h for UI state) and keep the returned Tween only
+// to change its ease or completion action, or to stop it.
+//
+// Rules a newcomer needs:
+// - Every tween has a target (a component or an object). It is stepped in the
+//   frame's tween step, after Update; when the target is destroyed the tween
+//   ends silently and its setter is never called again.
+// - KillTweens(target) stops without the completion action; CompleteTweens
+//   jumps to the end value and runs it. Kill before starting a second tween on
+//   the same value, or both write it.
+// - Time is the scene's: tests step it with RunFrame(FIXED_STEP) and see the
+//   end value in the first frame at or after start + duration.
+// - A throw from a setter or completion action is logged against the target;
+//   the frame and the other tweens go on.
+//
+
 #include <cstddef>
 #include <functional>
 #include <memory>

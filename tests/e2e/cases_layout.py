@@ -258,6 +258,12 @@ def walk_awkward(size):
             seen += walk_chapter_step(app, edition, where)
         check(sorted(seen) == [4101, 4102, 4103, 4104], "%s: asked %s" % (where, seen))
         layout(app, where + ", result")
+        # The overview with the long theme opened on its long chapter.
+        click(app, "Resultaten", 18)
+        click(app, LONG_THEME, 18)
+        report = layout(app, where + ", results overview")
+        check(any(LONG_CHAPTER in l["text"] for l in report["labels"]),
+              "%s: the overview lists the chapter" % where)
         check(app.finish() == 0, "%s: quits cleanly" % where)
     finally:
         edition.remove()

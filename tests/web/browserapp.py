@@ -35,7 +35,9 @@ def fixture_files(root):
     return files
 
 
-class BrowserApp:
+class BrowserApp(quizapp.App):
+    """The pipe's App with the page as its other end: only the transport differs."""
+
     def __init__(self, edition, *extra, seed=7):
         self.edition = edition
         extra = list(extra)
@@ -45,9 +47,18 @@ class BrowserApp:
             self.shots = extra[at + 1]
             del extra[at:at + 2]
             os.makedirs(self.shots, exist_ok=True)
+        # The page's viewport is the screen: --size sets it instead of the window.
+        width, height = 540, 960
+        if "--size" in extra:
+            at = extra.index("--size")
+            width, height = (int(n) for n in extra[at + 1].split("x"))
+            del extra[at:at + 2]
         setup = {"args": ["--resources", RESOURCES, "--seed", str(seed), *extra],
                  "files": fixture_files(edition.root), "noServiceWorker": True}
-        self.page = edition.context.page()
+        # Editions of the cases' own (copies of a shipped one) get a context here.
+        if getattr(edition, "context", None) is None:
+            edition.context = SESSION["browser"].context()
+        self.page = edition.context.page(width, height)
         self.page.before_load("window.quizTestSetup = %s;" % json.dumps(setup))
         self.page.open(SESSION["server"].url + "index.html")
         self.pending = []  # printed lines not read yet, as a pipe would keep them
@@ -89,17 +100,6 @@ class BrowserApp:
         line = self.pending.pop(0)
         quizapp.check(not line.startswith("error:"), "%r: %s" % (command, line.strip()))
         return json.loads(line)
-
-    def dump(self):
-        return self.read_line("dump")
-
-    def prefs(self):
-        return self.read_line("prefs")
-
-    def click(self, text, settle=20):
-        self.send("click " + text.replace("\n", "\\n"))
-        if settle:
-            self.send("frames %d" % settle)
 
     def finish(self, command="quit"):
         """Ends the run and returns its exit code, with the page's log kept as stderr."""

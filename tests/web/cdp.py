@@ -49,6 +49,7 @@ class Browser:
         self._waiting = {}
         self._listeners = {}
         self._lock = threading.Lock()
+        self._write_lock = threading.Lock()
         self._reader = threading.Thread(target=self._read, daemon=True)
         self._reader.start()
 
@@ -84,7 +85,10 @@ class Browser:
         message = {"id": ident, "method": method, "params": params or {}}
         if session:
             message["sessionId"] = session
-        os.write(self._to_browser, json.dumps(message).encode() + b"\0")
+        data = json.dumps(message).encode() + b"\0"
+        with self._write_lock:  # cases may drive pages from several threads
+            while data:
+                data = data[os.write(self._to_browser, data):]
         try:
             answer = slot.get(timeout=timeout)
         except queue.Empty:

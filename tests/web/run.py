@@ -2,6 +2,8 @@
 tests/e2e through window.quizDriver (the same commands as over the pipe),
 then the browser's own cases. run.py BUILD_WEB_FOLDER [CASE...]"""
 
+import glob
+import importlib
 import os
 import sys
 import traceback
@@ -19,9 +21,10 @@ import cdp  # noqa: E402
 quizapp.App = browserapp.BrowserApp
 quizapp.Edition = browserapp.BrowserEdition
 
-import cases_browsing  # noqa: E402
-import cases_quiz  # noqa: E402
-import cases_browser  # noqa: E402
+# Every case module of tests/e2e, then the browser's own.
+CASE_MODULES = [importlib.import_module(os.path.basename(path)[:-3])
+                for path in sorted(glob.glob(os.path.join(HERE, "..", "e2e", "cases_*.py")))]
+CASE_MODULES.append(importlib.import_module("cases_browser"))
 
 
 def main():
@@ -30,7 +33,7 @@ def main():
         print("no browser build in %s (tools/setup web)" % folder)
         return 2
     cases = {}
-    for module in (cases_browsing, cases_quiz, cases_browser):
+    for module in CASE_MODULES:
         for name in dir(module):
             if name.startswith("case_"):
                 cases[name[len("case_"):]] = getattr(module, name)
