@@ -8,9 +8,7 @@
 namespace app {
 
 std::string StoreName(content::AppName edition) {
-    std::string name(content::ToString(edition));
-    for (char& c : name) c = c == '_' ? '-' : char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return name;
+    return content::FolderName(edition);
 }
 
 bool InstallPreferenceStore(content::AppName edition,

@@ -3,11 +3,11 @@
 #include <charconv>
 #include <string_view>
 
+#include "content/AppName.h"
+
 namespace app {
 
 namespace {
-
-constexpr std::string_view EDITIONS[] = {"norda", "talma-one", "talma-two"};
 
 std::optional<int> ParseSide(std::string_view text) {
     int value = 0;
@@ -16,10 +16,19 @@ std::optional<int> ParseSide(std::string_view text) {
     return value;
 }
 
+// "norda|talma-one|talma-two"
+std::string EditionChoices() {
+    std::string choices;
+    for (content::AppName name : content::AllAppNames())
+        choices += (choices.empty() ? "" : "|") + content::FolderName(name);
+    return choices;
+}
+
 }  // namespace
 
 std::string Usage() {
-    return "usage: quiz-app [--edition norda|talma-one|talma-two | --resources DIR]\n"
+    return "usage: quiz-app [--edition " + EditionChoices() +
+           " | --resources DIR]\n"
            "                [--data-dir DIR] [--seed N] [--headless] [--script FILE|-]\n"
            "                [--screenshot-dir DIR] [--size WxH] [--check] [--summary]\n"
            "                [--demo]\n"
@@ -62,7 +71,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             const auto edition = value();
             if (!edition) return std::nullopt;
             bool known = false;
-            for (std::string_view e : EDITIONS) known = known || e == *edition;
+            for (content::AppName name : content::AllAppNames())
+                known = known || content::FolderName(name) == *edition;
             if (!known) {
                 error = "unknown edition \"" + std::string(*edition) + "\"";
                 return std::nullopt;

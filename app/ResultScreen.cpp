@@ -3,6 +3,7 @@
 #include "app/PanelSetup.h"
 #include "app/Style.h"
 #include "app/ThemeScreen.h"
+#include "quiz/Editions.h"
 #include "screens/DynamicColorer.h"
 #include "ui/ShrinkToLines.h"
 
@@ -12,9 +13,6 @@ namespace {
 
 constexpr float DISC_SIZE = 210;
 constexpr float EXPLANATION_MIN_HEIGHT = 300;
-// In NORDA the score sits above the disc's middle, over the grade word; the
-// percentage editions move it to the middle.
-constexpr float GRADE_SCORE_Y = 22;
 
 void AddColorer(host::Graphic& graphic, screens::DynamicColorer::ColorName name) {
     auto& colorer = graphic.GetObject().AddComponent<screens::DynamicColorer>();
@@ -49,7 +47,10 @@ screens::ResultPanel& BuildResultScreen(UiBuilder& ui, host::Object& parent) {
     disc.Transform().SetAnchoredPosition({24 + DISC_SIZE / 2, 0});
     AddColorer(ui.AddShape(disc, ui.GetSprites().circle, style::NEUTRAL_MARK),
                ColorName::ChapterResultColor);
-    host::Object& score = ui.Box(disc, "Score", {DISC_SIZE, 90}, {0, GRADE_SCORE_Y});
+    // Placed for grades, over the grade word; the result panel moves it for
+    // an edition whose scores sit elsewhere.
+    host::Object& score =
+        ui.Box(disc, "Score", {DISC_SIZE, 90}, {0, quiz::GRADE_LAYOUT.resultScoreY});
     panel.scoreText = &ui.AddText(score, "", style::SCORE_SIZE, style::ACCENT_INK,
                                   host::TextAnchor::MiddleCenter, true);
     host::Object& word = ui.Box(disc, "GradeWord", {DISC_SIZE - 20, 40}, {0, -42});

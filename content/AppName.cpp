@@ -1,23 +1,55 @@
 #include "content/AppName.h"
 
+#include <array>
+#include <utility>
+
 namespace content {
 
+namespace {
+
+constexpr std::array<std::pair<AppName, std::string_view>, 3> NAMES = {{
+    {AppName::NORDA, "NORDA"},
+    {AppName::TALMA_ONE, "TALMA_ONE"},
+    {AppName::TALMA_TWO, "TALMA_TWO"},
+}};
+
+constexpr std::array<AppName, NAMES.size()> ALL = [] {
+    std::array<AppName, NAMES.size()> all{};
+    for (std::size_t i = 0; i < NAMES.size(); ++i) all[i] = NAMES[i].first;
+    return all;
+}();
+
+}  // namespace
+
+std::span<const AppName> AllAppNames() {
+    return ALL;
+}
+
 std::string_view ToString(AppName appName) {
-    switch (appName) {
-        case AppName::NORDA:
-            return "NORDA";
-        case AppName::TALMA_ONE:
-            return "TALMA_ONE";
-        case AppName::TALMA_TWO:
-            return "TALMA_TWO";
-    }
+    for (const auto& [name, text] : NAMES)
+        if (name == appName) return text;
     return "?";
 }
 
 std::optional<AppName> ParseAppName(std::string_view text) {
-    for (AppName name : {AppName::NORDA, AppName::TALMA_ONE, AppName::TALMA_TWO})
-        if (ToString(name) == text) return name;
+    for (const auto& [name, nameText] : NAMES)
+        if (nameText == text) return name;
     return std::nullopt;
+}
+
+std::string AppNameChoices() {
+    std::string choices;
+    for (const auto& [name, text] : NAMES) {
+        if (!choices.empty()) choices += ", ";
+        choices += text;
+    }
+    return choices;
+}
+
+std::string FolderName(AppName appName) {
+    std::string name(ToString(appName));
+    for (char& c : name) c = c == '_' ? '-' : char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return name;
 }
 
 }  // namespace content

@@ -11,7 +11,7 @@ std::optional<ApplicationProfile> ApplicationProfile::FromAsset(const host::Conf
     const auto appName = host::JsonString(asset.data, "appName");
     const auto parsed = appName ? ParseAppName(*appName) : std::nullopt;
     if (!parsed) {
-        host::Log::Error(name + ": \"appName\" must be one of NORDA, TALMA_ONE, TALMA_TWO.");
+        host::Log::Error(name + ": \"appName\" must be one of " + AppNameChoices() + ".");
         return std::nullopt;
     }
     profile.appName = *parsed;

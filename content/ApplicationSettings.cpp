@@ -19,8 +19,8 @@ std::optional<ApplicationSettings> ApplicationSettings::Load(const host::Resourc
     const auto appName = host::JsonString(asset->data, "appName");
     const auto parsed = appName ? ParseAppName(*appName) : std::nullopt;
     if (!parsed) {
-        host::Log::Error(std::string(PATH) +
-                         ".json: \"appName\" must be one of NORDA, TALMA_ONE, TALMA_TWO.");
+        host::Log::Error(std::string(PATH) + ".json: \"appName\" must be one of " +
+                         AppNameChoices() + ".");
         return std::nullopt;
     }
     ApplicationSettings settings;

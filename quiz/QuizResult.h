@@ -25,12 +25,13 @@ public:
     QuizResult(int totalQuestions, int correctAnswers)
         : totalQuestions(totalQuestions), correctAnswers(correctAnswers) {}
 
-    // A grade from 1.0 to 10.0 (NORDA) or a percentage (TALMA_ONE, TALMA_TWO)
-    // for a chapter-length or practice-test result. Any other result logs an
-    // error at every read and scores 0, or 1 when all answers were right.
+    // The edition's score (a grade from 1.0 to 10.0 in NORDA, a percentage
+    // in TALMA_ONE and TALMA_TWO) for a chapter-length or practice-test result. Any other result
+    // logs an error at every read and scores 0, or 1 when all answers were right.
     float Score() const;
 
-    // "Slecht" ... "Goed" in NORDA; empty elsewhere and for other lengths.
+    // The edition's grade word ("Slecht" ... "Goed" in NORDA); empty in
+    // editions without one and for other lengths.
     std::string GetWord() const;
 
     // The stored player name directly followed by a sentence addressed to
@@ -40,9 +41,6 @@ public:
 
     // Red, orange or green by the edition's thresholds; grey for other lengths.
     host::Color GetColor() const;
-
-private:
-    static constexpr int LONG_QUIZ_QUESTIONS = 15;
 };
 
 }  // namespace quiz

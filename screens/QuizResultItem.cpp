@@ -41,7 +41,8 @@ void QuizResultItem::ShowContent(const std::shared_ptr<quiz::Quiz>& shown) {
     }
     resultCircle->SetActive(true);
     scoreText->SetText(ScoreText(stored->Score()));
-    if (!EditionShowsGrades()) scoreText->SetFontSize(PERCENT_FONT_SIZE);
+    if (const float size = CurrentScoreLayout().listFontSize; size > 0)
+        scoreText->SetFontSize(size);
     // The score sits on the result's colour.
     scoreText->SetColor(ReadableInkOn(stored->GetColor()));
     for (DynamicColorer* colorer : GetComponentsInChildren<DynamicColorer>(true))

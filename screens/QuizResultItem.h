@@ -27,8 +27,6 @@ class QuizResultItem : public host::Component, public ui::IListItem<std::shared_
     HOST_COMPONENT(QuizResultItem)
 
 public:
-    static constexpr float PERCENT_FONT_SIZE = 15;
-
     QuizResultItem() = default;
 
     std::shared_ptr<quiz::Quiz> quiz;

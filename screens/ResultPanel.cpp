@@ -35,10 +35,12 @@ void ResultPanel::ShowResult(std::shared_ptr<quiz::Quiz> quiz, const quiz::QuizR
         stored = result;
     }
     scoreText->SetText(ScoreText(stored->Score()));
-    if (!EditionShowsGrades()) {
+    // The screen is built for grades; another layout moves the score.
+    if (const quiz::ScoreLayout layout = CurrentScoreLayout();
+        layout.resultScoreY != quiz::GRADE_LAYOUT.resultScoreY) {
         host::RectTransform& rect = scoreText->Transform();
         const host::Vector3 position = rect.LocalPosition();
-        rect.SetLocalPosition({position.x, 0, position.z});
+        rect.SetLocalPosition({position.x, layout.resultScoreY, position.z});
     }
     scoreFlavourText->SetText(result.GetWord());
     correctOutOfTotalText->SetText(std::to_string(result.correctAnswers) + " uit " +

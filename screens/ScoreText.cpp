@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "quiz/CurrentEdition.h"
-
 namespace screens {
 
 namespace {
@@ -64,12 +62,13 @@ std::string FormatScore(float score, bool asGrade) {
     return text;
 }
 
-bool EditionShowsGrades() {
-    return quiz::CurrentEdition::Read().appName == content::AppName::NORDA;
+quiz::ScoreLayout CurrentScoreLayout() {
+    const quiz::GradingScheme* scheme = quiz::CurrentGrading();
+    return scheme ? scheme->layout : quiz::PERCENT_LAYOUT;
 }
 
 std::string ScoreText(float score) {
-    return FormatScore(score, EditionShowsGrades());
+    return FormatScore(score, CurrentScoreLayout().showsGrades);
 }
 
 }  // namespace screens

@@ -26,7 +26,8 @@ void ThemeResultItem::ShowContent(const content::ThemeEntry* const& shown) {
     theme = shown;
     nameText->SetText(theme->Name.value_or(""));
     scoreText->SetText(ScoreText(quiz::GetAverageScore(*theme)));
-    if (!EditionShowsGrades()) scoreText->SetFontSize(PERCENT_FONT_SIZE);
+    if (const float size = CurrentScoreLayout().listFontSize; size > 0)
+        scoreText->SetFontSize(size);
     // The average sits on the theme's colour.
     scoreText->SetColor(ReadableInkOn(theme->GetColor()));
     quizLister->List(quiz::GetQuizzes(*theme, true));

@@ -27,7 +27,6 @@ public:
     // The arrow's rotation, counter-clockwise, while folded and unfolded.
     static constexpr float FOLDED_ARROW_DEGREES = 90;
     static constexpr float UNFOLDED_ARROW_DEGREES = 0;
-    static constexpr float PERCENT_FONT_SIZE = 15;
 
     ThemeResultItem() = default;
 

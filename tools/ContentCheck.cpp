@@ -240,7 +240,7 @@ private:
         const auto appName = name ? content::ParseAppName(*name) : std::nullopt;
         if (!appName)
             Error(json.file, json.MemberAt(name ? "appName" : "type"),
-                  "\"appName\" must be one of NORDA, TALMA_ONE, TALMA_TWO");
+                  "\"appName\" must be one of " + content::AppNameChoices());
         return appName;
     }
 

@@ -36,6 +36,20 @@ TEST(Options, RunOptions) {
     EXPECT_TRUE(Parse({"--demo"}, error)->demo);
 }
 
+TEST(Options, EditionsComeFromTheEditionList) {
+    std::string error;
+    for (const char* edition : {"norda", "talma-one", "talma-two"}) {
+        const auto options = Parse({"--edition", edition}, error);
+        ASSERT_TRUE(options) << edition << ": " << error;
+        EXPECT_EQ(options->edition, edition);
+    }
+    EXPECT_FALSE(Parse({"--edition", "TALMA_ONE"}, error));
+    EXPECT_EQ(error, "unknown edition \"TALMA_ONE\"");
+    const std::string usage = app::Usage();
+    EXPECT_EQ(usage.substr(0, usage.find('\n')),
+              "usage: quiz-app [--edition norda|talma-one|talma-two | --resources DIR]");
+}
+
 TEST(Options, MalformedRunOptions) {
     const struct {
         std::vector<const char*> args;

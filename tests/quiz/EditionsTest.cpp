@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/AppName.h"
+#include "quiz/Editions.h"
+
+using content::AppName;
+using quiz::GradeResult;
+using quiz::ResultColour;
+
+namespace {
+
+// A fourth edition as it would be added: one table entry. It lives only
+// here, graded by the same code as the shipped ones, with shapes theirs
+// lack: a chapter table shorter than the chapter and a word only for
+// chapter quizzes.
+const quiz::Edition FOURTH = {
+    AppName{3},
+    {.chapter = {.scores = {2.0f, 4.0f, 6.0f, 8.0f},
+                 .words = {{1, "Zwak"}, {INT_MAX, "Sterk"}},
+                 .sentences = {{1, 0}, {INT_MAX, 5}},
+                 .colours = {{0, ResultColour::Red}, {INT_MAX, ResultColour::Green}}},
+     .practice = {.scores = std::vector<float>(16, 50.0f),
+                  .words = {},
+                  .sentences = {{7, 2}, {INT_MAX, 4}},
+                  .colours = {{7, ResultColour::Orange}, {INT_MAX, ResultColour::Green}}},
+     .layout = {true, 18, 10}},
+};
+
+struct Row {
+    int perChapter, total, correct;
+    std::optional<float> score;
+    std::string word;
+    std::optional<int> sentence;
+    std::optional<ResultColour> colour;
+};
+
+}  // namespace
+
+TEST(Editions, AFourthEditionGradesFromItsTableEntryAlone) {
+    const Row rows[] = {
+        {5, 5, 0, 2.0f, "Zwak", 0, ResultColour::Red},
+        {5, 5, 3, 8.0f, "Sterk", 5, ResultColour::Green},
+        // Beyond the chapter table: no score, the open-ended bands still read.
+        {5, 5, 5, std::nullopt, "Sterk", 5, ResultColour::Green},
+        {5, 5, -2, std::nullopt, "Zwak", 0, ResultColour::Red},
+        // The practice test has no word here.
+        {5, 15, 7, 50.0f, "", 2, ResultColour::Orange},
+        {5, 15, 9, 50.0f, "", 4, ResultColour::Green},
+        // A length of neither table reads as nothing (grey).
+        {5, 6, 3, std::nullopt, "", std::nullopt, std::nullopt},
+        // Chapters of 15: the chapter's bands win, and a count outside the
+        // chapter's scores takes the practice test's.
+        {15, 15, 2, 6.0f, "Sterk", 5, ResultColour::Green},
+        {15, 15, 9, 50.0f, "Sterk", 5, ResultColour::Green},
+    };
+    for (const Row& row : rows) {
+        const std::string label = std::to_string(row.correct) + "/" + std::to_string(row.total) +
+                                  " N=" + std::to_string(row.perChapter);
+        const quiz::Grade grade =
+            GradeResult(&FOURTH.grading, row.perChapter, row.total, row.correct);
+        EXPECT_EQ(grade.score, row.score) << label;
+        EXPECT_EQ(grade.word, row.word) << label;
+        EXPECT_EQ(grade.sentence, row.sentence) << label;
+        EXPECT_EQ(grade.colour, row.colour) << label;
+    }
+}
+
+TEST(Editions, NoEditionGradesNothing) {
+    const quiz::Grade grade = GradeResult(nullptr, 7, 7, 7);
+    EXPECT_FALSE(grade.score);
+    EXPECT_EQ(grade.word, "");
+    EXPECT_FALSE(grade.sentence);
+    EXPECT_FALSE(grade.colour);
+    EXPECT_EQ(quiz::GradingOf(FOURTH.appName), nullptr) << "the test's edition is not shipped";
+}
+
+TEST(Editions, EveryNamedEditionHasAGradingAndItsTexts) {
+    for (AppName name : content::AllAppNames()) {
+        const std::string_view text = content::ToString(name);
+        EXPECT_NE(quiz::GradingOf(name), nullptr) << text;
+        EXPECT_EQ(content::ParseAppName(text), name) << text;
+    }
+    EXPECT_EQ(content::AppNameChoices(), "NORDA, TALMA_ONE, TALMA_TWO");
+    EXPECT_EQ(content::FolderName(AppName::TALMA_ONE), "talma-one");
+    EXPECT_FALSE(content::ParseAppName("norda"));
+    EXPECT_EQ(content::ToString(FOURTH.appName), "?");
+}
