@@ -7,13 +7,14 @@
 #include <iostream>
 #include <system_error>
 
+#include "app/DemoScene.h"
 #include "app/Display.h"
+#include "app/Identity.h"
 #include "app/MainScene.h"
 #include "app/Style.h"
 #include "host/core/Log.h"
 #include "host/io/PreferenceStore.h"
 #include "host/scene/Scene.h"
-#include "host/sdl/DemoScene.h"
 #include "host/sdl/SceneRunner.h"
 
 namespace app {
@@ -61,11 +62,12 @@ int RunDemo(const Options& options, std::ostream& out) {
     if (!DisplayAvailable(options)) return 1;
     host::sdl::RunOptions run;
     run.host.title = "Engine demo";
+    run.host.fontVariable = Identity().fontVariable;
     run.host.headless = options.headless;
     run.script = options.script;
     if (options.screenshotDir) run.screenshotFolder = *options.screenshotDir;
     host::Scene scene;
-    host::sdl::BuildDemoScene(scene);
+    BuildDemoScene(scene);
     return host::sdl::RunScene(scene, run, out);
 }
 
@@ -74,6 +76,7 @@ int RunApp(const Options& options, const content::DatabaseManager& database,
     if (!DisplayAvailable(options)) return 1;
     host::sdl::RunOptions run;
     run.host.title = title;
+    run.host.fontVariable = Identity().fontVariable;
     run.host.width = options.width;
     run.host.height = options.height;
     run.host.referenceWidth = style::REFERENCE_WIDTH;

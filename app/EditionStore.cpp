@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/Identity.h"
 #include "host/core/Log.h"
 #include "host/io/PreferenceStore.h"
 
@@ -13,7 +14,8 @@ std::string StoreName(content::AppName edition) {
 
 bool InstallPreferenceStore(content::AppName edition,
                             const std::optional<std::filesystem::path>& dataDir) {
-    const auto folder = host::PreferenceStore::DataFolder(dataDir);
+    const host::AppIdentity identity = Identity();
+    const auto folder = host::PreferenceStore::DataFolder(identity.dataFolder, dataDir);
     if (!folder) {
         host::Log::Warning(
             "No data folder (HOME and XDG_DATA_HOME are unset; use --data-dir): the name and "
@@ -22,7 +24,7 @@ bool InstallPreferenceStore(content::AppName edition,
         return false;
     }
     host::PreferenceStore::SetCurrent(std::make_unique<host::PreferenceStore>(
-        host::PreferenceStore::FileFor(*folder, StoreName(edition))));
+        host::PreferenceStore::FileFor(*folder, StoreName(edition)), identity.preferenceFile));
     return true;
 }
 

@@ -3,14 +3,14 @@
 // PNG. Timed from outside by bench_sdl_cold_start.
 #include <string>
 
+#include "app/DemoScene.h"
 #include "host/scene/Scene.h"
-#include "host/sdl/DemoScene.h"
 #include "host/sdl/SdlHost.h"
 
 int main(int argc, char** argv) {
     const std::string file = argc > 1 ? argv[1] : "/tmp/bench-sdl-first-frame.png";
     host::Scene scene;
-    host::sdl::BuildDemoScene(scene);
+    app::BuildDemoScene(scene);
     host::sdl::HostOptions options;
     options.headless = true;
     auto host = host::sdl::SdlHost::Create(options);

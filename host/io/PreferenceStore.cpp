@@ -33,11 +33,12 @@ std::string UtcStamp() {
 
 PreferenceStore::PreferenceStore() = default;
 
-PreferenceStore::PreferenceStore(std::filesystem::path file)
-    : PreferenceStore(std::move(file), FileSystem::Real()) {}
+PreferenceStore::PreferenceStore(std::filesystem::path file, std::string_view fileTag)
+    : PreferenceStore(std::move(file), FileSystem::Real(), fileTag) {}
 
-PreferenceStore::PreferenceStore(std::filesystem::path file, FileSystem& fs)
-    : file(std::move(file)), fs(&fs) {
+PreferenceStore::PreferenceStore(std::filesystem::path file, FileSystem& fs,
+                                 std::string_view fileTag)
+    : file(std::move(file)), fs(&fs), fileTag(fileTag) {
     Load();
 }
 
@@ -98,7 +99,7 @@ void PreferenceStore::Load() {
         return;
     }
     std::string problem;
-    if (auto decoded = PreferenceStoreFile::Decode(*text, &problem)) {
+    if (auto decoded = PreferenceStoreFile::Decode(*text, fileTag, &problem)) {
         values = std::move(decoded->values);
         generation = decoded->generation;
         return;
@@ -135,7 +136,7 @@ void PreferenceStore::Recover(const std::string& reason) {
             if (!unreadable) unreadable = text.Message();
             continue;
         }
-        auto decoded = PreferenceStoreFile::Decode(*text);
+        auto decoded = PreferenceStoreFile::Decode(*text, fileTag);
         if (!decoded) {
             if (replacedByWrites) damaged.push_back(candidate);
             continue;
@@ -230,7 +231,7 @@ void PreferenceStore::Save() {
         merged.values = cleared ? Map() : values;
         if (!current.empty()) {
             std::string problem;
-            auto decoded = PreferenceStoreFile::Decode(current, &problem);
+            auto decoded = PreferenceStoreFile::Decode(current, fileTag, &problem);
             if (!decoded)
                 return IoStatus::Fail("it was damaged since it was loaded (" + problem + ")");
             onDisk = decoded->generation;
@@ -238,7 +239,7 @@ void PreferenceStore::Save() {
         }
         for (const auto& [key, value] : changed) merged.values.insert_or_assign(key, value);
         merged.generation = std::max(onDisk, generation) + 1;
-        return merged.Encode();
+        return merged.Encode(fileTag);
     };
     if (auto written = SecureTextFile(*file, *fs).Update(merge); !written) {
         Log::Error("Could not save preference store " + file->string() + ": " + written.Message());
@@ -251,13 +252,13 @@ void PreferenceStore::Save() {
 }
 
 std::optional<std::filesystem::path> PreferenceStore::DataFolder(
-    const std::optional<std::filesystem::path>& explicitFolder) {
+    std::string_view folderName, const std::optional<std::filesystem::path>& explicitFolder) {
     if (explicitFolder && !explicitFolder->empty()) return *explicitFolder;
     // A relative $XDG_DATA_HOME is invalid and must be ignored.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/')
-        return std::filesystem::path(xdg) / "quiz-app";
+        return std::filesystem::path(xdg) / folderName;
     if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0')
-        return std::filesystem::path(home) / ".local" / "share" / "quiz-app";
+        return std::filesystem::path(home) / ".local" / "share" / folderName;
     return std::nullopt;
 }
 

@@ -28,10 +28,17 @@ public:
 
     // A store that lives in memory only: nothing persists.
     PreferenceStore();
-    // Loads the store kept in `file`; a missing file is an empty store. The
-    // folder is created on the first write.
-    explicit PreferenceStore(std::filesystem::path file);
-    PreferenceStore(std::filesystem::path file, FileSystem& fs);
+    // The first word of a store file when the app names none (see
+    // AppIdentity::preferenceFile).
+    static constexpr std::string_view DEFAULT_FILE_TAG = "preferences";
+
+    // Loads the store kept in `file`; a missing file is an empty store, and a
+    // file with another tag is treated as damaged. The folder is created on
+    // the first write.
+    explicit PreferenceStore(std::filesystem::path file,
+                             std::string_view fileTag = DEFAULT_FILE_TAG);
+    PreferenceStore(std::filesystem::path file, FileSystem& fs,
+                    std::string_view fileTag = DEFAULT_FILE_TAG);
     ~PreferenceStore();
 
     PreferenceStore(const PreferenceStore&) = delete;
@@ -47,10 +54,11 @@ public:
     // The backing file; absent for an in-memory store.
     const std::optional<std::filesystem::path>& File() const { return file; }
 
-    // The user's data folder for this app: `explicitFolder` when given (the
-    // --data-dir option), else $XDG_DATA_HOME/quiz-app, else
-    // ~/.local/share/quiz-app. Absent when none can be found.
+    // The user's data folder for the app: `explicitFolder` when given (the
+    // --data-dir option), else $XDG_DATA_HOME/<folderName>, else
+    // ~/.local/share/<folderName>. Absent when none can be found.
     static std::optional<std::filesystem::path> DataFolder(
+        std::string_view folderName,
         const std::optional<std::filesystem::path>& explicitFolder = std::nullopt);
     // Where an edition keeps its store inside a data folder.
     static std::filesystem::path FileFor(const std::filesystem::path& dataFolder,
@@ -70,6 +78,7 @@ private:
 
     std::optional<std::filesystem::path> file;
     FileSystem* fs = nullptr;
+    std::string fileTag{DEFAULT_FILE_TAG};
     Map values;
     std::uint64_t generation = 0;
     // What this store changed since its last save; the next save applies

@@ -9,7 +9,6 @@ namespace host {
 
 namespace {
 
-constexpr std::string_view MAGIC = "quiz-preferences";
 constexpr std::uint64_t FORMAT_VERSION = 1;
 
 constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
@@ -53,7 +52,7 @@ std::uint32_t Crc32(std::string_view data) {
     return c ^ 0xFFFFFFFFu;
 }
 
-std::string PreferenceStoreFile::Encode() const {
+std::string PreferenceStoreFile::Encode(std::string_view tag) const {
     nlohmann::json object = nlohmann::json::object();
     for (const auto& [key, value] : values) object[key] = value;
     // Invalid UTF-8 cannot go into JSON; it is stored with replacement
@@ -61,7 +60,7 @@ std::string PreferenceStoreFile::Encode() const {
     const std::string body = object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     char crc[9];
     std::snprintf(crc, sizeof crc, "%08x", static_cast<unsigned>(Crc32(body)));
-    std::string text(MAGIC);
+    std::string text(tag);
     text += " " + std::to_string(FORMAT_VERSION) + " " + std::to_string(generation) + " " +
             std::to_string(body.size()) + " " + crc + "\n";
     text += body;
@@ -69,6 +68,7 @@ std::string PreferenceStoreFile::Encode() const {
 }
 
 std::optional<PreferenceStoreFile> PreferenceStoreFile::Decode(std::string_view text,
+                                                               std::string_view tag,
                                                                std::string* problem) {
     const auto newline = text.find('\n');
     if (newline == std::string_view::npos || newline > 128) return Reject(problem, "no header");
@@ -76,7 +76,7 @@ std::optional<PreferenceStoreFile> PreferenceStoreFile::Decode(std::string_view 
     const std::string_view body = text.substr(newline + 1);
 
     std::string_view magic, version, generation, length, crc;
-    if (!TakeField(header, magic) || magic != MAGIC) return Reject(problem, "not a store file");
+    if (!TakeField(header, magic) || magic != tag) return Reject(problem, "not a store file");
     std::uint64_t number = 0;
     if (!TakeField(header, version) || !ParseNumber(version, number) || number != FORMAT_VERSION)
         return Reject(problem, "unknown format version");

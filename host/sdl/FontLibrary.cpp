@@ -64,8 +64,8 @@ FontFiles FontFiles::Beside(const std::filesystem::path& regular) {
     return files;
 }
 
-FontFiles FontFiles::FromEnvironment() {
-    const char* chosen = std::getenv("QUIZ_FONT");
+FontFiles FontFiles::FromEnvironment(const std::string& variable) {
+    const char* chosen = variable.empty() ? nullptr : std::getenv(variable.c_str());
     if (chosen != nullptr && *chosen != '\0') return Beside(chosen);
     return DejaVuSans();
 }

@@ -30,9 +30,9 @@ struct FontFiles {
     // "<stem>-Italic", "<stem>-BoldOblique" or "<stem>-BoldItalic" beside it
     // are taken when they exist.
     static FontFiles Beside(const std::filesystem::path& regular);
-    // The font named by QUIZ_FONT (a regular .ttf file) when set, else
-    // DejaVu Sans.
-    static FontFiles FromEnvironment();
+    // The font named by the environment variable `variable` (a regular .ttf
+    // file) when it is set, else DejaVu Sans.
+    static FontFiles FromEnvironment(const std::string& variable);
 };
 
 // Opened fonts by pixel size and style, shared by measurement and drawing so

@@ -111,7 +111,8 @@ bool SdlHost::Open() {
         driver == "x11" || driver == "wayland" || driver == "windows" || driver == "cocoa";
     // SDL starts with text input on; a phone would show its keyboard at once.
     SDL_StopTextInput();
-    fonts = std::make_shared<FontLibrary>(options.fonts.value_or(FontFiles::FromEnvironment()));
+    fonts = std::make_shared<FontLibrary>(
+        options.fonts.value_or(FontFiles::FromEnvironment(options.fontVariable)));
     fonts->Get(14, {});  // reports a missing font now rather than at the first label
     metrics = std::make_shared<TtfFontMetrics>(fonts, 1.0f);
     renderer = std::make_shared<SdlRenderer>(sdlRenderer, fonts);

@@ -31,7 +31,7 @@ class Scene;
 namespace host::sdl {
 
 struct HostOptions {
-    std::string title = "Quiz";
+    std::string title;
     int width = 540;  // portrait by default
     int height = 960;
     // No window: an off-screen surface drawn by the software renderer, with
@@ -43,8 +43,10 @@ struct HostOptions {
     int minHeight = 0;
     // Ask for the software renderer even with a window.
     bool software = false;
-    // Font files; none: QUIZ_FONT or DejaVu Sans.
+    // Font files; none: the file named by `fontVariable` when that is set,
+    // else DejaVu Sans.
     std::optional<FontFiles> fonts;
+    std::string fontVariable;
     // Root canvases are scaled so that a reference-sized canvas fits the
     // screen (the smaller of the two ratios); 0 leaves scale factors alone.
     float referenceWidth = 540;

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "app/EditionStore.h"
 #include "host/io/PreferenceStore.h"
+#include "host/io/PreferenceStoreFile.h"
 
 namespace {
 
@@ -37,6 +42,40 @@ TEST(EditionStore, EachEditionKeepsItsOwnStoreInTheDataFolder) {
 
     host::PreferenceStore::SetCurrent(std::make_unique<host::PreferenceStore>());
     std::filesystem::remove_all(folder);
+}
+
+// The app's names on disk stay those of every earlier build: a store found
+// under $XDG_DATA_HOME/quiz-app, written with the "quiz-preferences" header,
+// is read, and what the app writes keeps that form.
+TEST(EditionStore, KeepsTheAppsDataFolderAndStoreForm) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "xdg-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path xdg = pattern;
+    const std::filesystem::path file = xdg / "quiz-app" / "norda" / "preferences.store";
+    std::filesystem::create_directories(file.parent_path());
+    const std::string body = R"({"PlayerName":"Sanne"})";
+    char crc[9];
+    std::snprintf(crc, sizeof crc, "%08x", host::Crc32(body));
+    std::ofstream(file) << "quiz-preferences 1 3 " << body.size() << " " << crc << "\n" << body;
+
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    const std::string savedXdg = oldXdg ? oldXdg : "";
+    ::setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+    const bool installed = app::InstallPreferenceStore(AppName::NORDA, std::nullopt);
+    if (oldXdg)
+        ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+    ASSERT_TRUE(installed);
+    auto& store = host::PreferenceStore::Current();
+    EXPECT_EQ(store.GetString("PlayerName"), "Sanne");
+    store.SetString("PlayerName", "Sem");
+    std::stringstream written;
+    written << std::ifstream(file).rdbuf();
+    EXPECT_EQ(written.str().rfind("quiz-preferences 1 4 ", 0), 0u) << written.str();
+
+    host::PreferenceStore::SetCurrent(std::make_unique<host::PreferenceStore>());
+    std::filesystem::remove_all(xdg);
 }
 
 }  // namespace

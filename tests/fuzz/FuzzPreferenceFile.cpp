@@ -11,11 +11,13 @@
 
 namespace {
 
+constexpr std::string_view TAG = "quiz-preferences";
+
 void DecodeAndCheck(std::string_view text) {
     std::string problem;
-    if (auto file = host::PreferenceStoreFile::Decode(text, &problem)) {
+    if (auto file = host::PreferenceStoreFile::Decode(text, TAG, &problem)) {
         // Re-encoding an accepted file must give a file that decodes alike.
-        const auto again = host::PreferenceStoreFile::Decode(file->Encode());
+        const auto again = host::PreferenceStoreFile::Decode(file->Encode(TAG), TAG);
         if (!again || again->values != file->values || again->generation != file->generation)
             __builtin_trap();
     }
@@ -30,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // gets the input behind a header made to fit it.
     char crc[9];
     std::snprintf(crc, sizeof crc, "%08x", static_cast<unsigned>(host::Crc32(text)));
-    DecodeAndCheck("quiz-preferences 1 0 " + std::to_string(text.size()) + " " + crc + "\n" +
+    DecodeAndCheck(std::string(TAG) + " 1 0 " + std::to_string(text.size()) + " " + crc + "\n" +
                    std::string(text));
     return 0;
 }

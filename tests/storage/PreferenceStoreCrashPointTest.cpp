@@ -26,7 +26,7 @@ const std::string P = FOLDER + "/preferences.store";
 const PreferenceStore::Map STORED = {{"PlayerName", "Anouk"}, {"chapter_1_result", "7/10"}};
 
 std::string Encoded(std::uint64_t generation, const PreferenceStore::Map& values) {
-    return PreferenceStoreFile{generation, values}.Encode();
+    return PreferenceStoreFile{generation, values}.Encode(PreferenceStore::DEFAULT_FILE_TAG);
 }
 
 struct StartState {
@@ -46,7 +46,7 @@ std::vector<StartState> StartStates() {
          STORED},
         {"a damaged store with an intact backup",
          [](SimulatedDisk& disk) {
-             disk.Put(P, "quiz-preferences 1 4 9");
+             disk.Put(P, std::string(PreferenceStore::DEFAULT_FILE_TAG) + " 1 4 9");
              disk.Put(P + ".bac", Encoded(4, STORED));
          },
          STORED},

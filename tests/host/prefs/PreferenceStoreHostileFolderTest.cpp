@@ -37,7 +37,8 @@ std::string Get(const fs::path& path) {
 }
 
 std::string Stored(std::uint64_t generation, const std::string& name) {
-    return PreferenceStoreFile{generation, {{"PlayerName", name}}}.Encode();
+    return PreferenceStoreFile{generation, {{"PlayerName", name}}}.Encode(
+        PreferenceStore::DEFAULT_FILE_TAG);
 }
 
 bool Logged(const LogCapture& log, LogLevel level, const std::string& part) {

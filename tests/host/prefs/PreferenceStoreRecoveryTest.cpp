@@ -21,6 +21,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr std::string_view TAG = PreferenceStore::DEFAULT_FILE_TAG;
+
 void Put(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
@@ -33,7 +35,7 @@ std::string Get(const fs::path& path) {
 }
 
 std::string Stored(std::uint64_t generation, const std::string& name) {
-    return PreferenceStoreFile{generation, {{"PlayerName", name}}}.Encode();
+    return PreferenceStoreFile{generation, {{"PlayerName", name}}}.Encode(TAG);
 }
 
 std::vector<fs::path> SetAside(const fs::path& folder) {
@@ -119,7 +121,8 @@ TEST_F(PreferenceStoreRecovery, DamagedFileGivesWayToTheNewestIntactCopy) {
         {"torn main, intact backup", {{"", torn}, {".bac", Stored(7, "Anouk")}}, "Anouk", {""}},
         {"empty main, intact backup", {{"", ""}, {".bac", Stored(2, "Cas")}}, "Cas", {""}},
         {"flipped bit in main",
-         {{"", Stored(5, "Dewi").replace(50, 1, "X")}, {".ebac", Stored(4, "Old")}},
+         {{"", Stored(5, "Dewi").replace(Stored(5, "Dewi").size() - 3, 1, "X")},
+          {".ebac", Stored(4, "Old")}},
          "Old",
          {""}},
         {"main and backup damaged, earlier copy left by a stopped write",
@@ -220,25 +223,28 @@ TEST_F(PreferenceStoreRecovery, IntactMainWinsOverANewerBackupWithoutLock) {
 
 TEST(PreferenceStoreFileFormat, RejectsEveryDamagedHeader) {
     const std::string good = Stored(9, "Jan");
-    ASSERT_TRUE(PreferenceStoreFile::Decode(good));
-    EXPECT_EQ(PreferenceStoreFile::Decode(good)->generation, 9u);
+    const std::string tag(TAG);
+    ASSERT_TRUE(PreferenceStoreFile::Decode(good, TAG));
+    EXPECT_EQ(PreferenceStoreFile::Decode(good, TAG)->generation, 9u);
     const std::vector<std::string> bad = {
         "",
         good.substr(0, good.size() - 1),
         good + " ",
-        "quiz-preferences 2" + good.substr(18),
+        tag + " 2" + good.substr(tag.size() + 2),
         "quiz-prefs 1 9 16 00000000\n{\"PlayerName\":1}",
-        PreferenceStoreFile{1, {}}.Encode().replace(19, 1, "x"),
+        PreferenceStoreFile{1, {}}.Encode(TAG).replace(tag.size() + 3, 1, "x"),
+        // Intact, but another app's store.
+        PreferenceStoreFile{9, {{"PlayerName", "Jan"}}}.Encode("other-" + tag),
     };
     for (const std::string& text : bad)
-        EXPECT_FALSE(PreferenceStoreFile::Decode(text)) << "accepted: " << text;
+        EXPECT_FALSE(PreferenceStoreFile::Decode(text, TAG)) << "accepted: " << text;
     // A body of the right length and checksum must still hold only text.
     const std::string body = R"({"PlayerName":3})";
     char crc[9];
     std::snprintf(crc, sizeof crc, "%08x", host::Crc32(body));
     std::string problem;
     EXPECT_FALSE(PreferenceStoreFile::Decode(
-        "quiz-preferences 1 1 " + std::to_string(body.size()) + " " + crc + "\n" + body, &problem));
+        tag + " 1 1 " + std::to_string(body.size()) + " " + crc + "\n" + body, TAG, &problem));
     EXPECT_NE(problem.find("PlayerName"), std::string::npos);
 }
 

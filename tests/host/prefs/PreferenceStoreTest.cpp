@@ -70,12 +70,15 @@ TEST(PreferenceStoreFolder, ExplicitThenXdgThenHome) {
     const std::string savedHome = oldHome ? oldHome : "";
     ::setenv("XDG_DATA_HOME", "/xdg", 1);
     ::setenv("HOME", "/home/pupil", 1);
-    EXPECT_EQ(PreferenceStore::DataFolder(fs::path("/explicit")), fs::path("/explicit"));
-    EXPECT_EQ(PreferenceStore::DataFolder(), fs::path("/xdg/quiz-app"));
+    EXPECT_EQ(PreferenceStore::DataFolder("some-app", fs::path("/explicit")),
+              fs::path("/explicit"));
+    EXPECT_EQ(PreferenceStore::DataFolder("some-app"), fs::path("/xdg/some-app"));
     ::setenv("XDG_DATA_HOME", "relative/ignored", 1);
-    EXPECT_EQ(PreferenceStore::DataFolder(), fs::path("/home/pupil/.local/share/quiz-app"));
+    EXPECT_EQ(PreferenceStore::DataFolder("some-app"),
+              fs::path("/home/pupil/.local/share/some-app"));
     ::unsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(PreferenceStore::DataFolder(), fs::path("/home/pupil/.local/share/quiz-app"));
+    EXPECT_EQ(PreferenceStore::DataFolder("some-app"),
+              fs::path("/home/pupil/.local/share/some-app"));
     if (oldXdg) ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
     if (oldHome) ::setenv("HOME", savedHome.c_str(), 1);
 }

@@ -27,12 +27,16 @@ TEST_F(FontTest, DejaVuHasAFileForEveryStyle) {
 }
 
 TEST_F(FontTest, EnvironmentPointsAtAnotherFont) {
-    ::setenv("QUIZ_FONT", "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", 1);
-    const auto files = host::sdl::FontFiles::FromEnvironment();
-    ::unsetenv("QUIZ_FONT");
+    ::setenv("SOME_APP_FONT", "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", 1);
+    const auto files = host::sdl::FontFiles::FromEnvironment("SOME_APP_FONT");
+    // Without a variable the environment is not read.
+    const auto unnamed = host::sdl::FontFiles::FromEnvironment("");
+    ::unsetenv("SOME_APP_FONT");
+    EXPECT_EQ(unnamed.regular.filename(), "DejaVuSans.ttf");
     EXPECT_EQ(files.regular.filename(), "DejaVuSerif.ttf");
     EXPECT_EQ(files.italic->filename(), "DejaVuSerif-Italic.ttf");
-    EXPECT_EQ(host::sdl::FontFiles::FromEnvironment().regular.filename(), "DejaVuSans.ttf");
+    EXPECT_EQ(host::sdl::FontFiles::FromEnvironment("SOME_APP_FONT").regular.filename(),
+              "DejaVuSans.ttf");
 }
 
 TEST_F(FontTest, AMissingFontIsOneErrorAndMeasuresNothing) {

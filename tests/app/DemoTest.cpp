@@ -3,18 +3,18 @@
 #include <filesystem>
 #include <sstream>
 
-#include "SdlFixture.h"
+#include "app/DemoScene.h"
 #include "host/scene/Scene.h"
-#include "host/sdl/DemoScene.h"
 #include "host/sdl/PictureLoader.h"
 #include "host/sdl/SceneRunner.h"
+#include "tests/host/sdl/SdlFixture.h"
 
 namespace {
 
 // The demo driven by a script, headless, the way the executable runs it.
 TEST(DemoTest, ScriptTapsAButtonTypesANameAndTakesAScreenshot) {
     host::Scene scene;
-    host::sdl::BuildDemoScene(scene);
+    app::BuildDemoScene(scene);
     const auto folder = std::filesystem::path(testing::TempDir()) / "sdl-demo";
     std::filesystem::create_directories(folder);
     std::filesystem::remove(folder / "demo.png");

@@ -1,4 +1,4 @@
-#include "host/sdl/DemoScene.h"
+#include "app/DemoScene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +20,9 @@
 #include "host/scene/Scene.h"
 #include "host/tween/Tweens.h"
 
-namespace host::sdl {
+namespace app {
+
+using namespace host;
 
 namespace {
 
@@ -235,4 +237,4 @@ void BuildDemoScene(Scene& scene) {
     DemoBuilder(scene).Build();
 }
 
-}  // namespace host::sdl
+}  // namespace app
