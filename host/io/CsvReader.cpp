@@ -35,7 +35,11 @@ bool IsLineBreak(char c) {
 // registers (as a member of the reader it was slower).
 class StopFinder {
 public:
+#if defined(__SSE2__)
     StopFinder(const char* text, const char* end) : text(text), end(end) {}
+#else
+    StopFinder(const char* /*text*/, const char* end) : end(end) {}
+#endif
 
     // The first stop in [p, end), or end.
     const char* Find(const char* p) {
@@ -67,12 +71,16 @@ public:
     }
 
 private:
+#if defined(__SSE2__)
     const char* text;
+#endif
     const char* end;
+#if defined(__SSE2__)
     // text[windowOffset, windowOffset + 16) was looked at; bit i of
     // windowStops is set when text[windowOffset + i] is a stop.
     std::size_t windowOffset = std::size_t(-16);  // none yet
     unsigned windowStops = 0;
+#endif
 };
 
 // The first double quote in [p, end), or end.

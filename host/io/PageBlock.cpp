@@ -9,10 +9,12 @@
 
 namespace host {
 
+#if defined(__linux__)
 namespace {
 // Below this the allocator's own memory is as quick.
 constexpr std::size_t MAPPED_FROM = 256 * 1024;
 }  // namespace
+#endif
 
 PageBlock::PageBlock(std::size_t bytes) : size(bytes) {
     if (bytes == 0) return;

@@ -107,7 +107,8 @@ Object& Scene::Instantiate(const Object& prototype, Object* parent) {
         for (const auto& component : original.components) {
             std::unique_ptr<Component> cloned = component->Clone();
             const Component* clonedView = cloned.get();
-            if (clonedView == nullptr || typeid(*clonedView) != typeid(*component)) {
+            const Component& originalView = *component;
+            if (clonedView == nullptr || typeid(*clonedView) != typeid(originalView)) {
                 Log::Error("Instantiate: " + component->ToString() +
                            " does not clone as its own type (declare HOST_COMPONENT in its "
                            "class); the copy goes without it");
