@@ -16,8 +16,8 @@ function(quiz_module name)
 endfunction()
 
 # quiz_tests(NAME DEPS ...): one GoogleTest executable of every .cpp in the
-# calling folder, registered with CTest. Tests run with the folder of the
-# test fixtures as working directory.
+# calling folder, linked with tests/support, registered with CTest. Tests run
+# with the folder of the test fixtures as working directory.
 function(quiz_tests name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -25,7 +25,8 @@ function(quiz_tests name)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock
+    GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     QUIZ_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     QUIZ_BINARY_DIR="${PROJECT_BINARY_DIR}")

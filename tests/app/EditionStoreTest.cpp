@@ -12,6 +12,7 @@
 #include "app/EditionStore.h"
 #include "host/io/PreferenceStore.h"
 #include "host/io/PreferenceStoreFile.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -20,9 +21,8 @@ using content::AppName;
 // Editions on one data folder keep apart: one edition's results or Q never
 // touch another's.
 TEST(EditionStore, EachEditionKeepsItsOwnStoreInTheDataFolder) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "stores-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path folder = pattern;
+    const testsupport::TempFolder temp("stores");
+    const std::filesystem::path& folder = temp.path;
     const auto store = []() -> host::PreferenceStore& { return host::PreferenceStore::Current(); };
 
     ASSERT_TRUE(app::InstallPreferenceStore(AppName::NORDA, folder));
@@ -41,16 +41,14 @@ TEST(EditionStore, EachEditionKeepsItsOwnStoreInTheDataFolder) {
         EXPECT_TRUE(std::filesystem::exists(folder / edition / "preferences.store")) << edition;
 
     host::PreferenceStore::SetCurrent(std::make_unique<host::PreferenceStore>());
-    std::filesystem::remove_all(folder);
 }
 
 // The app's names on disk stay those of every earlier build: a store found
 // under $XDG_DATA_HOME/quiz-app, written with the "quiz-preferences" header,
 // is read, and what the app writes keeps that form.
 TEST(EditionStore, KeepsTheAppsDataFolderAndStoreForm) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "xdg-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path xdg = pattern;
+    const testsupport::TempFolder temp("xdg");
+    const std::filesystem::path& xdg = temp.path;
     const std::filesystem::path file = xdg / "quiz-app" / "norda" / "preferences.store";
     std::filesystem::create_directories(file.parent_path());
     const std::string body = R"({"PlayerName":"Sanne"})";
@@ -75,7 +73,6 @@ TEST(EditionStore, KeepsTheAppsDataFolderAndStoreForm) {
     EXPECT_EQ(written.str().rfind("quiz-preferences 1 4 ", 0), 0u) << written.str();
 
     host::PreferenceStore::SetCurrent(std::make_unique<host::PreferenceStore>());
-    std::filesystem::remove_all(xdg);
 }
 
 }  // namespace

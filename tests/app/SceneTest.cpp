@@ -18,6 +18,7 @@
 #include "host/io/Resources.h"
 #include "host/scene/Scene.h"
 #include "storage/PlayerName.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -25,10 +26,7 @@ namespace {
 class AppScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "app-scene-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        folder = temp.path;
         host::Resources::SetCurrent(std::make_shared<host::Resources>(folder));
         Write("ApplicationConfig/ApplicationConfig.json",
               R"({"type": "ApplicationSettings", "appName": "NORDA"})");
@@ -51,8 +49,6 @@ protected:
         content::ApplicationSettings::ForgetInstance();
         host::Resources::SetCurrent(nullptr);
         host::PreferenceStore::SetCurrent(nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 
     void Write(const std::string& relative, const std::string& text) const {
@@ -60,6 +56,8 @@ protected:
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << text;
     }
+
+    testsupport::TempFolder temp{"app-scene"};
 
     std::filesystem::path folder;
     content::DatabaseManager database;

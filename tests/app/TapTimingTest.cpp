@@ -17,6 +17,7 @@
 #include "screens/MultipleChoiceAnswersGroup.h"
 #include "screens/QuestionPanel.h"
 #include "storage/PlayerName.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -26,9 +27,7 @@ namespace {
 class TapTiming : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "taps-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        folder = temp.path;
         host::Resources::SetCurrent(std::make_shared<host::Resources>(folder));
         Write("ApplicationConfig/ApplicationConfig.json",
               R"({"type": "ApplicationSettings", "appName": "NORDA"})");
@@ -60,8 +59,6 @@ protected:
         content::ApplicationSettings::ForgetInstance();
         host::Resources::SetCurrent(nullptr);
         host::PreferenceStore::SetCurrent(nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 
     void Write(const std::string& relative, const std::string& text) const {
@@ -113,6 +110,8 @@ protected:
             if (button && button->button->IsInteractable()) return false;
         return true;
     }
+
+    testsupport::TempFolder temp{"taps"};
 
     std::filesystem::path folder;
     content::DatabaseManager database;

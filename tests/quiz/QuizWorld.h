@@ -14,6 +14,7 @@
 #include "content/DatabaseManager.h"
 #include "host/io/PreferenceStore.h"
 #include "host/io/Resources.h"
+#include "tests/support/TempFolder.h"
 
 // What the quiz engine runs against, built per test: an edition's settings
 // and profile in a temporary resources folder, a preference store on a
@@ -21,10 +22,7 @@
 class QuizWorld : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "quiz-world-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        folder = temp.path;
         host::Resources::SetCurrent(std::make_shared<host::Resources>(folder / "resources"));
         UseEdition(content::AppName::NORDA, 7);
         RestartStore();
@@ -34,8 +32,6 @@ protected:
         content::ApplicationSettings::ForgetInstance();
         host::Resources::SetCurrent(nullptr);
         host::PreferenceStore::SetCurrent(nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 
     // The build's edition and its chapter-quiz length, read afresh by the
@@ -81,6 +77,8 @@ protected:
     content::ChapterEntry& Chapter(std::size_t i) { return *db.ChapterEntries().at(i); }
     content::QuestionEntry& Question(std::size_t i) { return *db.QuestionEntries().at(i); }
     host::PreferenceStore& Store() { return host::PreferenceStore::Current(); }
+
+    testsupport::TempFolder temp{"quiz-world"};
 
     std::filesystem::path folder;
     content::DatabaseManager db;

@@ -94,8 +94,6 @@ protected:
         content::ApplicationSettings::ForgetInstance();
         host::Resources::SetCurrent(nullptr);
         host::PreferenceStore::SetCurrent(nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 
     // Themes 1 Biologie (#336699; chapters 10 Cellen: 7 questions, 11 Planten: 1,

@@ -5,17 +5,17 @@
 #include <cerrno>
 #include <map>
 
-#include "TempFolder.h"
 #include "host/io/PreferenceStoreFile.h"
 #include "storage/GenericSerializer.h"
 #include "storage/JSONSerializable.h"
 #include "storage/Utils.h"
+#include "tests/support/TempFolder.h"
 
 using storage::Bytes;
 using storage::GenericSerializer;
-using storagetest::ReadFile;
-using storagetest::TempFolder;
-using storagetest::WriteFile;
+using testsupport::ReadFile;
+using testsupport::TempFolder;
+using testsupport::WriteFile;
 namespace fs = std::filesystem;
 
 namespace records {

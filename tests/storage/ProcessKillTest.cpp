@@ -16,15 +16,15 @@
 #include <random>
 #include <set>
 
-#include "TempFolder.h"
 #include "host/core/Log.h"
 #include "host/io/PreferenceStore.h"
 #include "host/io/SecureTextFile.h"
+#include "tests/support/TempFolder.h"
 
 using host::FileSystem;
 using host::PreferenceStore;
 using host::SecureTextFile;
-using storagetest::TempFolder;
+using testsupport::TempFolder;
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "TempFolder.h"
 #include "host/io/SecureTextFile.h"
+#include "tests/support/TempFolder.h"
 
 using host::SecureTextFile;
-using storagetest::ReadFile;
-using storagetest::TempFolder;
-using storagetest::WriteFile;
+using testsupport::ReadFile;
+using testsupport::TempFolder;
+using testsupport::WriteFile;
 namespace fs = std::filesystem;
 
 namespace {

@@ -16,6 +16,7 @@
 #include "host/core/Log.h"
 #include "host/io/PreferenceStore.h"
 #include "host/io/PreferenceStoreFile.h"
+#include "tests/support/TempFolder.h"
 
 using host::LogCapture;
 using host::LogLevel;
@@ -58,16 +59,13 @@ std::vector<fs::path> SetAside(const fs::path& folder) {
 class PreferenceStoreHostileFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "prefs-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        base = pattern;
+        base = temp.path;
         folder = base / "data";
         fs::create_directories(folder);
         file = folder / "preferences.store";
         outside = base / "outside.txt";
         Put(outside, "not the store's");
     }
-    void TearDown() override { fs::remove_all(base); }
 
     // Loads the store on another thread; a load that blocks (on a FIFO) is
     // released by opening the FIFO's other end, and fails the test.
@@ -87,6 +85,7 @@ protected:
         return loading.get();
     }
 
+    testsupport::TempFolder temp{"prefs"};
     fs::path base, folder, file, outside;
 };
 

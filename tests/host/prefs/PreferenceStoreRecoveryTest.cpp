@@ -10,6 +10,7 @@
 #include "host/io/FileSystem.h"
 #include "host/io/PreferenceStore.h"
 #include "host/io/PreferenceStoreFile.h"
+#include "tests/support/TempFolder.h"
 
 using host::IoResult;
 using host::IoStatus;
@@ -94,12 +95,11 @@ private:
 class PreferenceStoreRecovery : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "prefs-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        folder = temp.path;
         file = folder / "preferences.store";
     }
-    void TearDown() override { fs::remove_all(folder); }
+
+    testsupport::TempFolder temp{"prefs"};
 
     fs::path folder;
     fs::path file;

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "host/io/PreferenceStore.h"
+#include "tests/support/TempFolder.h"
 
 using host::PreferenceStore;
 namespace fs = std::filesystem;
@@ -16,14 +17,13 @@ namespace {
 class PreferenceStoreSharing : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "prefs-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        folder = temp.path;
         file = PreferenceStore::FileFor(folder, "norda");
     }
-    void TearDown() override { fs::remove_all(folder); }
 
     PreferenceStore::Map OnDisk() const { return PreferenceStore(file).Values(); }
+
+    testsupport::TempFolder temp{"prefs"};
 
     fs::path folder;
     fs::path file;

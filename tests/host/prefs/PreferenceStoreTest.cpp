@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "host/io/PreferenceStore.h"
+#include "tests/support/TempFolder.h"
 
 using host::PreferenceStore;
 namespace fs = std::filesystem;
@@ -14,12 +15,11 @@ namespace {
 class PreferenceStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "prefs-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        folder = temp.path;
         file = PreferenceStore::FileFor(folder, "norda");
     }
-    void TearDown() override { fs::remove_all(folder); }
+
+    testsupport::TempFolder temp{"prefs"};
 
     fs::path folder;
     fs::path file;

@@ -2,20 +2,27 @@
 
 #include <stdlib.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
 
-namespace storagetest {
+namespace testsupport {
 
-// A fresh folder under the system's temporary folder, removed afterwards.
+// A fresh folder under the system's temporary folder, removed with
+// everything in it when this goes. Failing to make one throws, which fails
+// the test that asked for it rather than letting it write somewhere shared.
 class TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "storage-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) path = pattern;
+    explicit TempFolder(const std::string& prefix = "test") {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
+        path = pattern;
     }
     ~TempFolder() {
         std::error_code ignored;
@@ -41,4 +48,4 @@ inline std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-}  // namespace storagetest
+}  // namespace testsupport
