@@ -17,8 +17,6 @@ MCQuestionHandler::MCQuestionHandler(QuestionController& controller,
 
 void MCQuestionHandler::Start() {
     QuestionPanel& panel = *Panel();
-    panel.multipleChoiceArea->SetActive(true);
-    panel.openAnswerArea->SetActive(false);
     panel.multipleChoiceContinueButton->GetObject().SetActive(false);
     panel.questionText->SetText(question.Question.value_or(""));
 

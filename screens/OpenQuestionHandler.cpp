@@ -14,8 +14,6 @@ OpenQuestionHandler::OpenQuestionHandler(QuestionController& controller,
 
 void OpenQuestionHandler::Start() {
     QuestionPanel& panel = *Panel();
-    panel.multipleChoiceArea->SetActive(false);
-    panel.openAnswerArea->SetActive(true);
     panel.openAnswerContinueButton->GetObject().SetActive(false);
     panel.questionText->SetText(question.Question.value_or(""));
     panel.openAnswerField->SetInteractable(true);

@@ -8,8 +8,7 @@
 #include "host/gui/GuiSystem.h"
 #include "host/scene/RefVisitor.h"
 #include "host/scene/Scene.h"
-#include "screens/MCQuestionHandler.h"
-#include "screens/OpenQuestionHandler.h"
+#include "screens/AnswerAreas.h"
 #include "screens/QuizController.h"
 #include "screens/ThemeController.h"
 
@@ -51,6 +50,7 @@ bool QuestionController::OpenQuestion(const content::QuestionEntry& question, in
     panel->chapterTitleText->SetText(quizController->quiz ? quizController->quiz->GetFullName()
                                                           : std::string());
 
+    panel->ShowAnswerArea(question.GetAnswerType());
     questionHandler = std::move(handler);
     questionHandler->Start();
 
@@ -86,11 +86,11 @@ bool QuestionController::CheckScene(QuestionPanel* panel) const {
                          ": quizController, panelsController and choicePanel must all be set");
         return false;
     }
+    bool areasComplete = true;
+    for (const AnswerArea& entry : AnswerAreas()) areasComplete &= entry.complete(*panel);
     if (!panel->chapterTitleText || !panel->questionIndexText || !panel->questionText ||
         !panel->headerText || !panel->themeNavLister || !panel->imageContainer ||
-        !panel->articleContainer || !panel->multipleChoiceArea || !panel->openAnswerArea ||
-        !panel->multipleChoiceGroup || !panel->multipleChoiceContinueButton ||
-        !panel->openAnswerField || !panel->openAnswerText || !panel->openAnswerContinueButton) {
+        !panel->articleContainer || !areasComplete) {
         host::Log::Error(panel->ToString() +
                          ": every label, container, area, button and the answer field must be set");
         return false;
@@ -100,14 +100,8 @@ bool QuestionController::CheckScene(QuestionPanel* panel) const {
 
 std::shared_ptr<QuestionHandler> QuestionController::GetQuestionHandler(
     const content::QuestionEntry& question) {
-    switch (question.GetAnswerType()) {
-        case content::AnswerType::MultipleChoice:
-            return std::make_shared<MCQuestionHandler>(*this, question);
-        case content::AnswerType::Open:
-            return std::make_shared<OpenQuestionHandler>(*this, question);
-        case content::AnswerType::None:
-            break;
-    }
+    if (const AnswerArea* entry = FindAnswerArea(question.GetAnswerType()))
+        return entry->makeHandler(*this, question);
     host::Log::Error("No question handler specified for Question Type: QuestionEntry");
     return nullptr;
 }

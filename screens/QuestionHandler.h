@@ -21,7 +21,8 @@ public:
     QuestionHandler(const QuestionHandler&) = delete;
     QuestionHandler& operator=(const QuestionHandler&) = delete;
 
-    // Binds the answer area and shows the question.
+    // Binds the answer area (already shown by the panel) and shows the
+    // question.
     virtual void Start() = 0;
     // Removes every callback this handler added; runs once per ending of
     // its question (the controller calls it). A handler once finished stays so.

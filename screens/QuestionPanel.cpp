@@ -8,6 +8,7 @@
 #include "host/scene/RefVisitor.h"
 #include "host/scene/Scene.h"
 #include "host/tween/Tweens.h"
+#include "screens/AnswerAreas.h"
 #include "screens/ColorChildren.h"
 #include "screens/Utils.h"
 
@@ -94,6 +95,12 @@ void QuestionPanel::HideArticle() {
         return;
     }
     articleContainer->Hide();
+}
+
+void QuestionPanel::ShowAnswerArea(content::AnswerType type) {
+    for (const AnswerArea& entry : AnswerAreas())
+        if (const host::Ref<host::Object>& area = this->*entry.area)
+            area->SetActive(entry.type == type);
 }
 
 void QuestionPanel::SwitchContentArea() {

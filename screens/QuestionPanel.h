@@ -8,8 +8,9 @@
 //   sideways from where it rests (its edge offsets at the first switch,
 //   usually (0, 0)); it holds the question's content: the picture
 //   (imageContainer), the article (articleContainer) and both answer areas.
-// - multipleChoiceArea holds multipleChoiceGroup and
-//   multipleChoiceContinueButton ("Verder"); openAnswerArea holds
+// - one area per answer type (the list is in AnswerAreas), of which only
+//   the question's own shows: multipleChoiceArea holds multipleChoiceGroup
+//   and multipleChoiceContinueButton ("Verder"); openAnswerArea holds
 //   openAnswerField, whose text label is openAnswerText, and
 //   openAnswerContinueButton ("Verder").
 // - DynamicColorers anywhere below take the question's theme colour.
@@ -18,6 +19,7 @@
 #include <string>
 #include <utility>
 
+#include "content/AnswerType.h"
 #include "content/ThemeEntry.h"
 #include "host/core/Ref.h"
 #include "host/gui/Button.h"
@@ -77,6 +79,8 @@ public:
     void ShowArticle(const std::string& articleTitle, const std::string& articleText,
                      const std::string& articleSource);
     void HideArticle();
+    // Shows the answer area of `type` and hides every other one.
+    void ShowAnswerArea(content::AnswerType type);
     // Freezes a copy of the content area as it shows now and slides it out
     // to the left while the content area slides in from the right. Call it
     // before the new question is filled in.

@@ -6,6 +6,7 @@
 #include "QuestionWorld.h"
 #include "host/core/Log.h"
 #include "host/tween/Ease.h"
+#include "screens/AnswerAreas.h"
 
 using host::LogCapture;
 using host::LogLevel;
@@ -14,6 +15,15 @@ using Status = screens::MultipleChoiceAnswerButton::Status;
 namespace {
 
 class QuestionScreen : public QuestionWorld {};
+
+// The 800 x 600 picture as wide as the content column (540 units less the
+// margins on both sides), at its aspect ratio.
+constexpr host::Vector2 FULL_PICTURE{492, 369};
+
+void ExpectSize(const host::RectTransform& rect, host::Vector2 size) {
+    EXPECT_NEAR(rect.SizeDelta().x, size.x, 0.01f);
+    EXPECT_NEAR(rect.SizeDelta().y, size.y, 0.01f);
+}
 
 }  // namespace
 
@@ -67,7 +77,7 @@ TEST_F(QuestionScreen, PictureArticleOrNeither) {
     ASSERT_TRUE(picture.image->GetSprite());
     EXPECT_EQ(picture.image->GetSprite()->texture->Width(), 800);
     EXPECT_EQ(picture.image->GetSprite()->pivot, (host::Vector2{0.5f, 1.0f}));
-    EXPECT_EQ(picture.Transform().SizeDelta(), (host::Vector2{400, 300}));
+    ExpectSize(picture.Transform(), FULL_PICTURE);
     EXPECT_TRUE(panel->openAnswerField->Interactable());
     EXPECT_TRUE(panel->openAnswerArea->ActiveSelf());
 
@@ -106,7 +116,8 @@ TEST_F(QuestionScreen, APictureThatCannotBeFoundLeavesAnEmptyAreaAndAWarning) {
         SCOPED_TRACE(k.path.value_or("(none)"));
         panel->ShowImage("/:/Pictures/kaart.png");
         scene->RunFrame();
-        ASSERT_EQ(picture.Transform().SizeDelta(), (host::Vector2{400, 300}));
+        ASSERT_NEAR(picture.Transform().SizeDelta().x, FULL_PICTURE.x, 0.01f);
+        ASSERT_NEAR(picture.Transform().SizeDelta().y, FULL_PICTURE.y, 0.01f);
         LogCapture log;
         panel->ShowImage(k.path);
         scene->RunFrame();
@@ -198,7 +209,7 @@ TEST_F(QuestionScreen, AnOpenAnswerIsJudgedOnceColouredAndLockedAtTheEndOfTheFra
 
 TEST_F(QuestionScreen, LaterQuestionsSlideInFromTheRightAndTheOldOneOut) {
     host::RectTransform& area = panel->contentArea->Transform();
-    const float w = 360;              // 720 pixels under a scale factor of 2
+    const float w = 540;              // 720 pixels under a scale factor of 4/3
     const host::Vector2 top{0, -80};  // a resting place below a header
     area.SetOffsetMax(top);
     const auto at = [&](float x) {
@@ -214,7 +225,9 @@ TEST_F(QuestionScreen, LaterQuestionsSlideInFromTheRightAndTheOldOneOut) {
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->Parent(), panel->contentArea->Parent());
     EXPECT_EQ(copy->SiblingIndex(), copy->Parent()->ChildCount() - 1) << "drawn on top";
-    EXPECT_EQ(copy->Find("Question")->GetComponent<host::Text>()->GetText(),
+    EXPECT_EQ(copy->Find("Scroll/Content/QuestionCard/QuestionText")
+                  ->GetComponent<host::Text>()
+                  ->GetText(),
               "Welke stad is de hoofdstad?")
         << "the copy shows the old question";
     EXPECT_EQ(panel->questionText->GetText(), "Vraag 103");
@@ -238,7 +251,7 @@ TEST_F(QuestionScreen, LaterQuestionsSlideInFromTheRightAndTheOldOneOut) {
     EXPECT_NE(panel->Copy(), nullptr);
     std::size_t copies = 0;
     for (std::size_t i = 0; i < area.GetObject().Parent()->ChildCount(); ++i)
-        copies += area.GetObject().Parent()->Child(i).Name() == "Content";
+        copies += area.GetObject().Parent()->Child(i).Name() == "ContentArea";
     EXPECT_EQ(copies, 2u) << "the earlier copies are gone";
 }
 
@@ -286,4 +299,23 @@ TEST_F(QuestionScreen, AMultipleChoiceQuestionWithoutOptionsCanBePassedOver) {
     ASSERT_TRUE(ShowsContinue());
     panel->multipleChoiceContinueButton->Click();
     EXPECT_EQ(outcomes, std::vector<quiz::QuestionResult>{quiz::QuestionResult(true, false)});
+}
+
+TEST_F(QuestionScreen, EachQuestionShowsTheAreaOfItsAnswerTypeOnly) {
+    std::size_t typesSeen = 0;
+    for (const int id : {100, 103, 120, 101}) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(Open(id, 1));
+        const content::AnswerType type = Question(id).GetAnswerType();
+        ASSERT_NE(screens::FindAnswerArea(type), nullptr);
+        for (const screens::AnswerArea& entry : screens::AnswerAreas()) {
+            const host::Ref<host::Object>& area = panel->*entry.area;
+            ASSERT_TRUE(area);
+            EXPECT_EQ(area->ActiveSelf(), entry.type == type);
+            typesSeen += entry.type == type;
+        }
+        controller->AbortQuestion();
+    }
+    EXPECT_EQ(typesSeen, 4u) << "each question's type has exactly one area";
+    EXPECT_EQ(screens::FindAnswerArea(content::AnswerType::None), nullptr);
 }

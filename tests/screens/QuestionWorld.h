@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "BrowsingWorld.h"
+#include "app/QuestionScreen.h"
+#include "app/Sprites.h"
+#include "app/Style.h"
+#include "app/UiBuilder.h"
 #include "host/gui/Canvas.h"
 #include "host/gui/GuiSystem.h"
 #include "host/gui/InputField.h"
@@ -21,14 +25,11 @@
 #include "screens/QuestionImageContainer.h"
 #include "screens/QuestionPanel.h"
 
-// The browsing world with the real question screen and the dialog, on a
-// 720 x 1280 screen under a canvas of scale factor 2 (360 units wide):
+// The browsing world with the app's own question screen (BuildQuestionScreen)
+// and a dialog, on a 720 x 1280 screen under a canvas 540 units wide, as the
+// app's:
 //
-//   Questions        QuestionController
-//     QuestionPanel  Title, Index, Header, Dots, Accent (ThemeColor colourer),
-//                    Content: Question, Column (a vertical layout) with Picture, Article (Title,
-//                    Text, Source), Choices (Group of four Option buttons, Continue), Open (Field
-//                    with its label Typed, Continue)
+//   Questions        the app's QuestionController and QuestionPanel
 //   ChoicePanel      Text, Yes, No, Accent (ThemeColor colourer); not listed
 //
 // Pictures are files holding "WIDTHxHEIGHT", decoded into solid textures.
@@ -86,69 +87,15 @@ protected:
 
     void AddQuestionScreen(host::Object& canvas) override {
         scene->SetScreenSize({720, 1280});
-        canvas.AddComponent<host::Canvas>().SetScaleFactor(2);
+        canvas.AddComponent<host::Canvas>().SetScaleFactor(720.0f / app::style::REFERENCE_WIDTH);
 
-        host::Object& questionsObject = canvas.CreateChild("Questions");
-        controller = &questionsObject.AddComponent<screens::QuestionController>();
+        app::UiBuilder ui(*scene, sprites);
+        const app::QuestionScreen screen = app::BuildQuestionScreen(ui, canvas);
+        controller = screen.controller;
+        panel = screen.panel;
         questionController = controller;
-        host::Object& panelObject = Hidden(questionsObject.CreateChild("QuestionPanel"));
-        panel = &panelObject.AddComponent<screens::QuestionPanel>();
-        panel->chapterTitleText = &AddText(panelObject, "Title");
-        panel->questionIndexText = &AddText(panelObject, "Index");
-        panel->headerText = &AddText(panelObject, "Header");
-        panel->themeNavLister = &AddDots(panelObject.CreateChild("Dots"));
-        questionAccent = &AddColorer(panelObject, screens::DynamicColorer::ColorName::ThemeColor);
-
-        host::Object& content = panelObject.CreateChild("Content");
-        content.Transform().SetAnchors({0, 0}, {1, 1});
-        content.Transform().SetOffsetMin({0, 0});
-        content.Transform().SetOffsetMax({0, 0});
-        panel->contentArea = &content;
-        panel->questionText = &AddText(content, "Question");
-        // The picture's width comes from its column, as in the app.
-        host::Object& column = content.CreateChild("Column");
-        column.Transform().SetSizeDelta({400, 1000});
-        auto& layout = column.AddComponent<host::VerticalLayoutGroup>();
-        layout.childControlHeight = false;
-        layout.childForceExpandHeight = false;
-        host::Object& picture = column.CreateChild("Picture");
-        panel->imageContainer = &picture.AddComponent<screens::QuestionImageContainer>();
-        host::Object& article = content.CreateChild("Article");
-        auto& articleContainer = article.AddComponent<screens::QuestionArticleContainer>();
-        articleContainer.articleTitle = &AddText(article, "Title");
-        articleContainer.articleText = &AddText(article, "Text");
-        articleContainer.articleSource = &AddText(article, "Source");
-        panel->articleContainer = &articleContainer;
-
-        host::Object& choices = content.CreateChild("Choices");
-        panel->multipleChoiceArea = &choices;
-        host::Object& groupObject = choices.CreateChild("Group");
-        auto& group = groupObject.AddComponent<screens::MultipleChoiceAnswersGroup>();
-        for (int i = 0; i < 4; ++i) {
-            host::Object& option = groupObject.CreateChild("Option" + std::to_string(i));
-            auto& answer = option.AddComponent<screens::MultipleChoiceAnswerButton>();
-            option.AddComponent<host::Image>();
-            answer.button = &option.AddComponent<host::Button>();
-            answer.answerText = &AddText(option, "Text");
-            answer.statusImage = &option.CreateChild("Status").AddComponent<host::Image>();
-            answer.neutralSprite = neutral;
-            answer.correctSprite = correct;
-            answer.wrongSprite = wrong;
-            group.buttons.push_back(&answer);
-        }
-        panel->multipleChoiceGroup = &group;
-        panel->multipleChoiceContinueButton = &AddButton(choices, "Continue");
-
-        host::Object& open = content.CreateChild("Open");
-        panel->openAnswerArea = &open;
-        host::Object& fieldObject = open.CreateChild("Field");
-        fieldObject.AddComponent<host::Image>();
-        auto& field = fieldObject.AddComponent<host::InputField>();
-        auto& typed = AddText(fieldObject, "Typed");
-        field.textComponent = &typed;
-        panel->openAnswerField = &field;
-        panel->openAnswerText = &typed;
-        panel->openAnswerContinueButton = &AddButton(open, "Continue");
+        // The theme's name takes the theme colour, as every accent does.
+        questionAccent = panel->headerText.Get();
 
         host::Object& dialogObject = Hidden(canvas.CreateChild("ChoicePanel"));
         dialog = &dialogObject.AddComponent<screens::ChoicePanel>();
@@ -248,17 +195,14 @@ protected:
         ClickContinue();
     }
 
-    static std::shared_ptr<const host::Sprite> SpriteOf(host::Color c) {
-        return host::Sprite::FromTexture(host::Texture::Solid(1, 1, c));
-    }
-
-    std::shared_ptr<const host::Sprite> neutral = SpriteOf(host::Color::Grey());
-    std::shared_ptr<const host::Sprite> correct = SpriteOf(host::Color{0, 1, 0, 1});
-    std::shared_ptr<const host::Sprite> wrong = SpriteOf(host::Color::Red());
+    const app::Sprites sprites = app::Sprites::Make();
+    const std::shared_ptr<const host::Sprite>& neutral = sprites.neutralMark;
+    const std::shared_ptr<const host::Sprite>& correct = sprites.rightMark;
+    const std::shared_ptr<const host::Sprite>& wrong = sprites.wrongMark;
 
     screens::QuestionController* controller = nullptr;
     screens::QuestionPanel* panel = nullptr;
-    host::Image* questionAccent = nullptr;
+    host::Graphic* questionAccent = nullptr;
     host::Image* dialogAccent = nullptr;
     std::vector<quiz::QuestionResult> outcomes;
 };
