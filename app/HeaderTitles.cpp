@@ -7,14 +7,14 @@ namespace app {
 void HeaderTitles::Awake() {
     Component::Awake();
     if (controller) {
-        controller->PanelChanged.Add(this, &HeaderTitles::HandlePanelChanged);
+        panelChanged += controller->PanelChanged.Subscribe(this, &HeaderTitles::HandlePanelChanged);
         HandlePanelChanged();
     }
 }
 
 void HeaderTitles::OnDestroy() {
     Component::OnDestroy();
-    if (controller) controller->PanelChanged.Remove(this, &HeaderTitles::HandlePanelChanged);
+    panelChanged.Clear();
 }
 
 void HeaderTitles::HandlePanelChanged() {

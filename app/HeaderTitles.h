@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "host/core/Event.h"
 #include "host/core/Ref.h"
 #include "host/scene/Component.h"
 #include "screens/HeaderText.h"
@@ -36,6 +37,8 @@ protected:
 
 private:
     void HandlePanelChanged();
+
+    host::Subscriptions panelChanged;
 };
 
 }  // namespace app

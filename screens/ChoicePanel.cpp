@@ -31,14 +31,13 @@ void ChoicePanel::OnEnable() {
         host::Log::Error(ToString() + ": the yes and no buttons must both be set");
         return;
     }
-    yesButton->OnClick.Add(this, &ChoicePanel::HandleYesClicked);
-    noButton->OnClick.Add(this, &ChoicePanel::HandleNoClicked);
+    clicks += yesButton->OnClick.Subscribe(this, &ChoicePanel::HandleYesClicked);
+    clicks += noButton->OnClick.Subscribe(this, &ChoicePanel::HandleNoClicked);
 }
 
 void ChoicePanel::OnDisable() {
     Panel::OnDisable();
-    if (yesButton) yesButton->OnClick.Remove(this, &ChoicePanel::HandleYesClicked);
-    if (noButton) noButton->OnClick.Remove(this, &ChoicePanel::HandleNoClicked);
+    clicks.Clear();
 }
 
 void ChoicePanel::Choose(bool choice) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/ThemeEntry.h"
+#include "host/core/Event.h"
 #include "host/core/Ref.h"
 #include "host/gui/Button.h"
 #include "host/gui/TextGraphic.h"
@@ -45,6 +46,8 @@ private:
     void HandleYesClicked() { Choose(true); }
     void HandleNoClicked() { Choose(false); }
     void Choose(bool choice);
+
+    host::Subscriptions clicks;  // while enabled
 };
 
 }  // namespace screens

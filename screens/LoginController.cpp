@@ -24,7 +24,7 @@ void LoginController::Awake() {
         host::Log::Error(ToString() + ": no input field for the name");
         return;
     }
-    inputField->OnValueChanged.Add(this, &LoginController::SetPlayerName);
+    nameChanged += inputField->OnValueChanged.Subscribe(this, &LoginController::SetPlayerName);
 }
 
 void LoginController::Start() {

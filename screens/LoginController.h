@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/core/Event.h"
 #include "host/core/Ref.h"
 #include "host/gui/InputField.h"
 #include "screens/LoginPanel.h"
@@ -36,6 +37,7 @@ protected:
 
 private:
     void SetPlayerName(std::string playerName);
+    host::Subscriptions nameChanged;
 };
 
 }  // namespace screens

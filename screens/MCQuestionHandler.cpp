@@ -22,11 +22,11 @@ void MCQuestionHandler::Start() {
 
     // Callbacks hold the handler weakly: one left behind never keeps it.
     const std::weak_ptr<QuestionHandler> weak = weak_from_this();
-    answerSelectedToken =
-        panel.multipleChoiceGroup->OnAnswerSelected.Add([this, weak](const std::string& answer) {
+    answerSelected = panel.multipleChoiceGroup->OnAnswerSelected.Subscribe(
+        [this, weak](const std::string& answer) {
             if (const auto self = weak.lock()) HandleAnswerSelected(answer);
         });
-    continueClickedToken = panel.multipleChoiceContinueButton->OnClick.Add([this, weak] {
+    continueClicked = panel.multipleChoiceContinueButton->OnClick.Subscribe([this, weak] {
         if (const auto self = weak.lock()) HandleContinueClicked();
     });
 
@@ -40,8 +40,7 @@ void MCQuestionHandler::Start() {
         // rather than leave them with no way on but leaving the quiz.
         host::Log::Error("Question " + std::to_string(question.QuestionID) +
                          " has no options; it can only be passed over");
-        panel.multipleChoiceGroup->OnAnswerSelected.Remove(answerSelectedToken);
-        answerSelectedToken = {};
+        answerSelected.Reset();
         panel.multipleChoiceContinueButton->GetObject().SetActive(true);
     }
 }
@@ -50,8 +49,7 @@ void MCQuestionHandler::HandleAnswerSelected(const std::string& answer) {
     QuestionPanel* panel = Panel();
     if (panel == nullptr || !panel->multipleChoiceGroup) return;
     MultipleChoiceAnswersGroup& group = *panel->multipleChoiceGroup;
-    group.OnAnswerSelected.Remove(answerSelectedToken);
-    answerSelectedToken = {};
+    answerSelected.Reset();
     group.SetInteractable(false);
 
     givenAnswer = answer;
@@ -83,14 +81,8 @@ void MCQuestionHandler::HandleContinueClicked() {
 }
 
 void MCQuestionHandler::RemoveListeners() {
-    QuestionPanel* panel = Panel();
-    if (panel == nullptr) return;
-    if (panel->multipleChoiceGroup && answerSelectedToken)
-        panel->multipleChoiceGroup->OnAnswerSelected.Remove(answerSelectedToken);
-    if (panel->multipleChoiceContinueButton && continueClickedToken)
-        panel->multipleChoiceContinueButton->OnClick.Remove(continueClickedToken);
-    answerSelectedToken = {};
-    continueClickedToken = {};
+    answerSelected.Reset();
+    continueClicked.Reset();
 }
 
 void MCQuestionHandler::Finish() {

@@ -28,8 +28,8 @@ private:
     void RemoveListeners();
 
     bool answeredCorrect = false;
-    host::EventToken answerSelectedToken;
-    host::EventToken continueClickedToken;
+    host::Subscription answerSelected;
+    host::Subscription continueClicked;
 };
 
 }  // namespace screens

@@ -22,7 +22,7 @@ void MultipleChoiceAnswerButton::Bind(bool reportMissing) {
         return;
     }
     if (boundTo == button) return;
-    button->OnClick.Add(this, &MultipleChoiceAnswerButton::HandleClicked);
+    clicked += button->OnClick.Subscribe(this, &MultipleChoiceAnswerButton::HandleClicked);
     boundTo = button;
 }
 

@@ -35,7 +35,7 @@ public:
     MultipleChoiceAnswerButton() = default;
 
     // Raised with `answer` when the button is clicked.
-    host::Event<std::string> OnSelected;
+    host::Event<MultipleChoiceAnswerButton, std::string> OnSelected;
     std::string answer;
     host::Ref<host::TextGraphic> answerText;
     host::Ref<host::Button> button;
@@ -64,6 +64,7 @@ private:
     // The button HandleClicked is bound to; not remapped in a copy, so a
     // copy binds its own button.
     host::Ref<host::Button> boundTo;
+    host::Subscriptions clicked;
 };
 
 }  // namespace screens

@@ -25,7 +25,8 @@ void MultipleChoiceAnswersGroup::Listen() {
         const bool already = std::any_of(listening.begin(), listening.end(),
                                          [&](const auto& b) { return b.Get() == button; });
         if (already) continue;
-        button->OnSelected.Add(this, &MultipleChoiceAnswersGroup::HandleAnswerSelected);
+        selected +=
+            button->OnSelected.Subscribe(this, &MultipleChoiceAnswersGroup::HandleAnswerSelected);
         listening.emplace_back(button);
     }
 }

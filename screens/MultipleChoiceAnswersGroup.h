@@ -22,7 +22,7 @@ public:
     MultipleChoiceAnswersGroup() = default;
 
     // Raised with the clicked option's text.
-    host::Event<std::string> OnAnswerSelected;
+    host::Event<MultipleChoiceAnswersGroup, std::string> OnAnswerSelected;
     std::vector<host::Ref<MultipleChoiceAnswerButton>> buttons;
 
     // One option per button, in order, every status neutral; buttons beyond
@@ -53,6 +53,7 @@ private:
     // The buttons listened to; not remapped in a copy, so a copy listens to
     // its own buttons.
     std::vector<host::Ref<MultipleChoiceAnswerButton>> listening;
+    host::Subscriptions selected;
 };
 
 }  // namespace screens

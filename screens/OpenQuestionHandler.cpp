@@ -19,11 +19,11 @@ void OpenQuestionHandler::Start() {
     panel.openAnswerField->SetInteractable(true);
 
     const std::weak_ptr<QuestionHandler> weak = weak_from_this();
-    inputSubmittedToken =
-        panel.openAnswerField->OnSubmit.Add([this, weak](const std::string& input) {
+    inputSubmitted =
+        panel.openAnswerField->OnSubmit.Subscribe([this, weak](const std::string& input) {
             if (const auto self = weak.lock()) HandleInputSubmitted(input);
         });
-    continueClickedToken = panel.openAnswerContinueButton->OnClick.Add([this, weak] {
+    continueClicked = panel.openAnswerContinueButton->OnClick.Subscribe([this, weak] {
         if (const auto self = weak.lock()) HandleContinueClicked();
     });
     panel.openAnswerField->SetText("");
@@ -38,8 +38,7 @@ void OpenQuestionHandler::HandleInputSubmitted(const std::string& input) {
     if (Utils::IsBlank(input)) return;
     QuestionPanel* panel = Panel();
     if (panel == nullptr) return;
-    if (panel->openAnswerField) panel->openAnswerField->OnSubmit.Remove(inputSubmittedToken);
-    inputSubmittedToken = {};
+    inputSubmitted.Reset();
     // Not inside the field's own submit callback: at the end of this frame.
     auto self = std::static_pointer_cast<OpenQuestionHandler>(shared_from_this());
     controller.RunAtEndOfFrame([self] { self->DelayedDisable(); });
@@ -76,14 +75,8 @@ void OpenQuestionHandler::HandleContinueClicked() {
 
 void OpenQuestionHandler::Finish() {
     MarkFinished();
-    QuestionPanel* panel = Panel();
-    if (panel == nullptr) return;
-    if (panel->openAnswerContinueButton && continueClickedToken)
-        panel->openAnswerContinueButton->OnClick.Remove(continueClickedToken);
-    if (panel->openAnswerField && inputSubmittedToken)
-        panel->openAnswerField->OnSubmit.Remove(inputSubmittedToken);
-    continueClickedToken = {};
-    inputSubmittedToken = {};
+    continueClicked.Reset();
+    inputSubmitted.Reset();
 }
 
 }  // namespace screens

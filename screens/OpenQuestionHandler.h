@@ -37,8 +37,8 @@ private:
     // From the end of the frame that judged the answer: the Enter that
     // submitted it must not also move on.
     bool enterContinues = false;
-    host::EventToken inputSubmittedToken;
-    host::EventToken continueClickedToken;
+    host::Subscription inputSubmitted;
+    host::Subscription continueClicked;
 };
 
 }  // namespace screens

@@ -14,8 +14,8 @@ void PanelDependentButtonActivation::Awake() {
         host::Log::Error(ToString() + ": no PanelsController set; the button will not follow it");
         return;
     }
-    // Never removed: the event drops the handler once this component is gone.
-    controller->PanelChanged.Add(this, &PanelDependentButtonActivation::OnPanelChanged);
+    panelChanged +=
+        controller->PanelChanged.Subscribe(this, &PanelDependentButtonActivation::OnPanelChanged);
 }
 
 void PanelDependentButtonActivation::OnPanelChanged() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "host/core/Event.h"
 #include "host/core/Ref.h"
 #include "host/gui/Button.h"
 #include "host/scene/Component.h"
@@ -33,6 +34,7 @@ private:
     void OnPanelChanged();
 
     host::Ref<host::Button> button;
+    host::Subscriptions panelChanged;
 };
 
 }  // namespace screens

@@ -12,7 +12,7 @@ void PanelNavigationButton::Awake() {
         host::Log::Error(ToString() + ": no button on this object to navigate with");
         return;
     }
-    button->OnClick.Add(this, &PanelNavigationButton::HandleClicked);
+    clicked += button->OnClick.Subscribe(this, &PanelNavigationButton::HandleClicked);
 }
 
 void PanelNavigationButton::HandleClicked() {

@@ -28,6 +28,7 @@ protected:
 
 private:
     host::Ref<host::Button> button;
+    host::Subscriptions clicked;
 };
 
 }  // namespace screens

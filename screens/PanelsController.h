@@ -26,7 +26,7 @@ public:
     // Assigned and cleared by others; empty means no guard.
     InterceptMethod InterceptNavigationMethod;
     // Raised after every navigation request, a diverted one too.
-    host::Event<> PanelChanged;
+    host::Event<PanelsController> PanelChanged;
     // Shown at creation when set.
     host::Ref<Panel> initialPanel;
     // None is a controller without a list. The order decides which panel

@@ -10,10 +10,10 @@ namespace screens {
 
 void PictureViewer::Awake() {
     Component::Awake();
-    if (closeButton && !closeToken)
-        closeToken = closeButton->OnClick.Add(this, &PictureViewer::Close);
-    if (openButton && !openToken)
-        openToken = openButton->OnClick.Add(this, &PictureViewer::ShowSource);
+    if (closeButton && closeClicked.Empty())
+        closeClicked += closeButton->OnClick.Subscribe(this, &PictureViewer::Close);
+    if (openButton && openClicked.Empty())
+        openClicked += openButton->OnClick.Subscribe(this, &PictureViewer::ShowSource);
 }
 
 void PictureViewer::Show(std::shared_ptr<const host::Sprite> sprite) {

@@ -8,6 +8,7 @@
 // released, so that the back key closes the picture and leaves the quiz
 // alone.
 
+#include "host/core/Event.h"
 #include "host/core/Ref.h"
 #include "host/gui/Button.h"
 #include "host/gui/Image.h"
@@ -50,8 +51,8 @@ protected:
     void LateUpdate() override;
 
 private:
-    host::EventToken closeToken;
-    host::EventToken openToken;
+    host::Subscriptions closeClicked;
+    host::Subscriptions openClicked;
 };
 
 }  // namespace screens

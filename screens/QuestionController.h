@@ -40,7 +40,7 @@ public:
 
     host::Ref<QuizController> quizController;
     // Raised once per question, when it ends answered or abandoned.
-    host::Event<quiz::QuestionResult> OnQuestionFinished;
+    host::Event<QuestionController, quiz::QuestionResult> OnQuestionFinished;
     host::Ref<PanelsController> panelsController;
     host::Ref<ChoicePanel> choicePanel;
 
@@ -64,6 +64,11 @@ public:
     void VisitRefs(host::RefVisitor& visit) override;
 
 protected:
+    // For a stand-in screen that reports outcomes without showing questions.
+    void RaiseQuestionFinished(const quiz::QuestionResult& result) {
+        OnQuestionFinished.Raise(result);
+    }
+
     // Enter outside a field goes to the question on screen (a judged typed
     // answer moves on, as "Verder" does), unless the dialog is up.
     void Update() override;

@@ -57,8 +57,9 @@ void QuizController::StartQuiz(std::shared_ptr<quiz::Quiz> quizToStart) {
     answered.clear();
     // At most one subscription, whatever an earlier start left behind: each
     // outcome must reach this quiz exactly once.
-    questionsController->OnQuestionFinished.Remove(this, &QuizController::HandleQuestionFinished);
-    questionsController->OnQuestionFinished.Add(this, &QuizController::HandleQuestionFinished);
+    questionFinished.Clear();
+    questionFinished += questionsController->OnQuestionFinished.Subscribe(
+        this, &QuizController::HandleQuestionFinished);
     if (QuestionCount() == 0) {
         host::Log::Warning("Quiz " + quiz->GetFullName() + " has no questions; it cannot start.");
         FinishQuestions();
@@ -154,9 +155,7 @@ void QuizController::HandleQuestionFinished(quiz::QuestionResult result) {
 }
 
 void QuizController::FinishQuestions() {
-    if (questionsController)
-        questionsController->OnQuestionFinished.Remove(this,
-                                                       &QuizController::HandleQuestionFinished);
+    questionFinished.Clear();
     answeringQuestions = false;
 }
 

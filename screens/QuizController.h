@@ -32,7 +32,7 @@ class QuizController : public PanelController<ChapterPanel> {
 public:
     QuizController() = default;
 
-    host::Event<std::shared_ptr<quiz::Quiz>> OnQuizStarted;
+    host::Event<QuizController, std::shared_ptr<quiz::Quiz>> OnQuizStarted;
     host::Ref<QuestionController> questionsController;
     host::Ref<ResultPanel> resultPanel;
 
@@ -75,6 +75,7 @@ private:
     void HandleQuestionFinished(quiz::QuestionResult result);
     void FinishQuestions();
     int QuestionCount() const;
+    host::Subscriptions questionFinished;  // while a quiz is answered
 };
 
 }  // namespace screens

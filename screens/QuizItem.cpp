@@ -18,7 +18,8 @@ QuizController* QuizItem::Controller() const {
 void QuizItem::Initialize(ui::GenericLister<std::shared_ptr<quiz::Quiz>>&) {
     if (!button) throw ui::ListItemError(ToString() + ": no button to start the quiz with");
     button->ClearCodeClickHandlers();
-    button->OnClick.Add(this, &QuizItem::HandleClicked);
+    clicked.Clear();
+    clicked += button->OnClick.Subscribe(this, &QuizItem::HandleClicked);
 }
 
 void QuizItem::ShowContent(const std::shared_ptr<quiz::Quiz>& shown) {

@@ -48,6 +48,9 @@ private:
 
 public:
     void VisitRefs(host::RefVisitor& visit) override;
+
+private:
+    host::Subscriptions clicked;
 };
 
 }  // namespace screens

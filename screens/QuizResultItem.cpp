@@ -17,7 +17,8 @@ ResultsOverviewPanelController* QuizResultItem::Controller() const {
 void QuizResultItem::Initialize(ui::GenericLister<std::shared_ptr<quiz::Quiz>>&) {
     if (!button) throw ui::ListItemError(ToString() + ": no button to start the quiz with");
     button->ClearCodeClickHandlers();
-    button->OnClick.Add(this, &QuizResultItem::HandleClicked);
+    clicked.Clear();
+    clicked += button->OnClick.Subscribe(this, &QuizResultItem::HandleClicked);
 }
 
 void QuizResultItem::ShowContent(const std::shared_ptr<quiz::Quiz>& shown) {

@@ -46,6 +46,9 @@ public:
     void HandleClicked();
 
     void VisitRefs(host::RefVisitor& visit) override;
+
+private:
+    host::Subscriptions clicked;
 };
 
 }  // namespace screens

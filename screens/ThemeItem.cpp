@@ -23,7 +23,8 @@ void ThemeItem::ShowContent(const content::ThemeEntry* const& shown) {
     nameText->SetColor(theme->GetColor());
     nameText->SetText(theme->Name.value_or(""));
     button->ClearCodeClickHandlers();
-    button->OnClick.Add(this, &ThemeItem::HandleClicked);
+    clicked.Clear();
+    clicked += button->OnClick.Subscribe(this, &ThemeItem::HandleClicked);
 }
 
 void ThemeItem::HandleClicked() {

@@ -31,6 +31,9 @@ public:
     void HandleClicked();
 
     void VisitRefs(host::RefVisitor& visit) override;
+
+private:
+    host::Subscriptions clicked;
 };
 
 }  // namespace screens

@@ -13,7 +13,8 @@ namespace screens {
 void ThemeResultItem::Initialize(ui::GenericLister<const content::ThemeEntry*>&) {
     if (!button) throw ui::ListItemError(ToString() + ": no button to fold the tile with");
     button->ClearCodeClickHandlers();
-    button->OnClick.Add(this, &ThemeResultItem::HandleClicked);
+    clicked.Clear();
+    clicked += button->OnClick.Subscribe(this, &ThemeResultItem::HandleClicked);
 }
 
 void ThemeResultItem::ShowContent(const content::ThemeEntry* const& shown) {

@@ -51,6 +51,7 @@ protected:
 
 private:
     void TurnArrow();
+    host::Subscriptions clicked;
 };
 
 }  // namespace screens

@@ -21,10 +21,10 @@ class VisibilityController : public CanvasScript {
     HOST_COMPONENT(VisibilityController)
 
 public:
-    host::Event<> OnAppearing;     // an animated show begins
-    host::Event<> OnDisappearing;  // an animated hide begins
-    host::Event<> OnEnabled;       // each time the component is enabled
-    host::Event<> OnDisabled;      // each time it is disabled
+    host::Event<VisibilityController> OnAppearing;     // an animated show begins
+    host::Event<VisibilityController> OnDisappearing;  // an animated hide begins
+    host::Event<VisibilityController> OnEnabled;       // each time the component is enabled
+    host::Event<VisibilityController> OnDisabled;      // each time it is disabled
 
     // Run the animated show each time the component is enabled.
     bool appearOnEnable = true;

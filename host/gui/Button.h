@@ -24,7 +24,7 @@ class Button final : public Selectable {
 public:
     Button() = default;
 
-    Event<> OnClick;
+    Event<Button> OnClick;
 
     void AddPersistentClick(std::function<void()> action);
     template <class T>

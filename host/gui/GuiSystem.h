@@ -141,7 +141,7 @@ public:
     InputField* FocusedField() const;
     void SetFocus(InputField* field);
     bool HasTextFocus() const { return FocusedField() != nullptr; }
-    Event<> OnFocusChanged;
+    Event<GuiSystem> OnFocusChanged;
 
     // Whether the pointer is down on this component's press (a pressed button).
     bool IsPressed(const Component& component) const;

@@ -29,8 +29,8 @@ class InputField final : public Selectable {
 public:
     InputField() = default;
 
-    Event<std::string> OnValueChanged;
-    Event<std::string> OnSubmit;
+    Event<InputField, std::string> OnValueChanged;
+    Event<InputField, std::string> OnSubmit;
 
     Ref<TextGraphic> textComponent;
     Ref<Graphic> placeholder;

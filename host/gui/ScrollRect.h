@@ -28,7 +28,7 @@ public:
     float scrollSensitivity = 40;
 
     // Raised with the normalized position whenever the content moves.
-    Event<Vector2> OnValueChanged;
+    Event<ScrollRect, Vector2> OnValueChanged;
 
     // 0 shows the content's left / bottom edge, 1 its right / top edge; a
     // content that fits in the viewport reads 0 or 1 by the side it rests at.

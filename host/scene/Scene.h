@@ -157,10 +157,10 @@ public:
     void SetScreenDpi(float dpi) { screenDpi = dpi; }
 
     // Hooks where the UI layers plug in (see the frame order above).
-    Event<> OnInput;
-    Event<> OnTweens;
-    Event<> OnLayout;
-    Event<> OnRender;
+    Event<Scene> OnInput;
+    Event<Scene> OnTweens;
+    Event<Scene> OnLayout;
+    Event<Scene> OnRender;
 
     // The service of type S (made on first use as S(Scene&)).
     template <class S>

@@ -52,7 +52,7 @@ public:
         return true;
     }
     void Finish(bool answered, bool correct) {
-        OnQuestionFinished.Raise(quiz::QuestionResult(answered, correct));
+        RaiseQuestionFinished(quiz::QuestionResult(answered, correct));
     }
     std::vector<int> OpenedIDs() const {
         std::vector<int> ids;

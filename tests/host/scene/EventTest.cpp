@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "host/core/Event.h"
 #include "host/scene/Scene.h"
@@ -15,8 +16,15 @@ struct Listener {
     std::vector<std::string>* calls;
     std::string name;
     void Handle(const std::string& s) { calls->push_back(name + ":" + s); }
-    void Other(const std::string& s) { calls->push_back(name + " other:" + s); }
     void Peek(const std::string& s) const { calls->push_back(name + " peek:" + s); }
+};
+
+// Only the owner raises and clears; the tests own their events through this.
+template <class... A>
+struct Source {
+    Event<Source, A...> event;
+    void Raise(A... args) { event.Raise(args...); }
+    void Clear() { event.Clear(); }
 };
 
 class Handler : public Component {
@@ -28,39 +36,41 @@ public:
 
 }  // namespace
 
-TEST(Event, RemovesBySameOwnerAndMemberOnly) {
+TEST(Event, TokensTellApartTheSameOwnerAndMemberAddedTwice) {
     std::vector<std::string> calls;
     Listener a{&calls, "a"}, b{&calls, "b"};
-    Event<std::string> e;
-    e.Add(&a, &Listener::Handle);
-    e.Add(&a, &Listener::Other);
-    e.Add(&b, &Listener::Handle);
-    e.Add(&b, &Listener::Peek);
-    EXPECT_TRUE(e.Remove(&a, &Listener::Handle));
-    EXPECT_FALSE(e.Remove(&a, &Listener::Handle)) << "removing what is not there does nothing";
-    e.Raise("x");
-    EXPECT_EQ(calls, (std::vector<std::string>{"a other:x", "b:x", "b peek:x"}));
-    EXPECT_TRUE(e.Remove(&b, &Listener::Peek));
+    Source<std::string> s;
+    const EventToken first = s.event.Add(&a, &Listener::Handle);
+    s.event.Add(&a, &Listener::Handle);
+    const EventToken peek = s.event.Add(&b, &Listener::Peek);
+    EXPECT_TRUE(s.event.Remove(first));
+    EXPECT_FALSE(s.event.Remove(first)) << "removing what is not there does nothing";
+    EXPECT_FALSE(s.event.Remove(EventToken{})) << "a default token identifies nothing";
+    s.Raise("x");
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:x", "b peek:x"}));
+    EXPECT_TRUE(s.event.Remove(peek));
+    EXPECT_EQ(s.event.HandlerCount(), 1u);
 }
 
 TEST(Event, TokensIdentifyLambdasAndClearEmptiesAll) {
-    Event<int> e;
+    Source<int> s;
     int sum = 0;
-    EventToken one = e.Add([&](int v) { sum += v; });
-    e.Add([&](int v) { sum += 10 * v; });
-    EXPECT_EQ(e.HandlerCount(), 2u);
-    EXPECT_TRUE(e.Remove(one));
-    EXPECT_FALSE(e.Remove(one));
-    e.Raise(2);
+    EventToken one = s.event.Add([&](int v) { sum += v; });
+    s.event.Add([&](int v) { sum += 10 * v; });
+    EXPECT_EQ(s.event.HandlerCount(), 2u);
+    EXPECT_TRUE(s.event.Remove(one));
+    EXPECT_FALSE(s.event.Remove(one));
+    s.Raise(2);
     EXPECT_EQ(sum, 20);
-    e.Clear();
-    EXPECT_FALSE(e.HasHandlers());
-    e.Raise(1);
+    s.Clear();
+    EXPECT_FALSE(s.event.HasHandlers());
+    s.Raise(1);
     EXPECT_EQ(sum, 20);
 }
 
 TEST(Event, RaisingUsesTheHandlersPresentWhenItBegan) {
-    Event<> e;
+    Source<> s;
+    auto& e = s.event;
     std::vector<std::string> calls;
     EventToken second;
     e.Add([&] {
@@ -74,45 +84,51 @@ TEST(Event, RaisingUsesTheHandlersPresentWhenItBegan) {
         calls.push_back("self");
         e.Remove(self);
     });
-    e.Raise();
+    s.Raise();
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "self"}));
     calls.clear();
-    e.Raise();
+    s.Raise();
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "added while raising"}));
 }
 
 TEST(Event, DestroyedComponentOwnersAreSkipped) {
     Scene scene;
     Handler& h = scene.CreateObject("Tile").AddComponent<Handler>();
-    Event<> click;
-    click.Add(&h, &Handler::HandleClicked);
+    Source<> click;
+    click.event.Add(&h, &Handler::HandleClicked);
+    const Subscription held = click.event.Subscribe(&h, &Handler::HandleClicked);
     click.Raise();
-    EXPECT_EQ(h.calls, 1);
+    EXPECT_EQ(h.calls, 2);
     h.GetObject().Destroy();
     scene.RunFrame();
-    EXPECT_FALSE(click.HasHandlers());
+    EXPECT_FALSE(click.event.HasHandlers());
+    EXPECT_FALSE(held.Active());
     click.Raise();  // must not touch the freed component
 }
 
 TEST(Event, AHandlerThatThrowsEndsTheRaiseSoRemovedHandlersAreFreed) {
-    Event<> e;
+    Source<> s;
     auto held = std::make_shared<int>(7);
     const std::weak_ptr<int> watch = held;
-    EventToken keeper = e.Add([held = std::move(held)] {});
-    e.Add([] { throw std::runtime_error("handler failed"); });
-    EXPECT_THROW(e.Raise(), std::runtime_error);
-    EXPECT_TRUE(e.Remove(keeper));
+    EventToken keeper = s.event.Add([held = std::move(held)] {});
+    s.event.Add([] { throw std::runtime_error("handler failed"); });
+    EXPECT_THROW(s.Raise(), std::runtime_error);
+    EXPECT_TRUE(s.event.Remove(keeper));
     EXPECT_TRUE(watch.expired()) << "a removed handler must let go of what it captured";
-    EXPECT_EQ(e.HandlerCount(), 1u);
-    EXPECT_THROW(e.Raise(), std::runtime_error) << "the throwing handler still runs";
+    EXPECT_EQ(s.event.HandlerCount(), 1u);
+    EXPECT_THROW(s.Raise(), std::runtime_error) << "the throwing handler still runs";
 }
 
 TEST(Event, CopiesStartEmpty) {
-    Event<> e;
-    e.Add([] {});
-    Event<> copy = e;
-    EXPECT_FALSE(copy.HasHandlers());
-    EXPECT_TRUE(e.HasHandlers());
+    Source<> s;
+    s.event.Add([] {});
+    Source<> copy = s;
+    EXPECT_FALSE(copy.event.HasHandlers());
+    EXPECT_TRUE(s.event.HasHandlers());
+    int calls = 0;
+    Subscription sub = copy.event.Subscribe([&] { ++calls; });
+    s.Raise();
+    EXPECT_EQ(calls, 0) << "the copy's handlers are its own";
 }
 
 TEST(Ref, ReadsAsNoneOnceItsTargetIsGoneAndConvertsBetweenTypes) {

@@ -14,7 +14,7 @@ class Label : public Component {
     HOST_COMPONENT(Label)
 public:
     std::string text;
-    Event<> OnChanged;
+    Event<Label> OnChanged;
 };
 
 // A tile whose refs point into its own subtree and out of it.

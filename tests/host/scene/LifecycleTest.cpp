@@ -208,7 +208,8 @@ TEST(Lifecycle, ListerListedBeforeItsCreationStepCreatesItselfOnce) {
 class Clicker : public Component {
     HOST_COMPONENT(Clicker)
 public:
-    Event<> OnClick;
+    Event<Clicker> OnClick;
+    void Click() { OnClick.Raise(); }
 };
 
 class Dialog : public Component {
@@ -222,12 +223,15 @@ public:
 protected:
     void OnEnable() override {
         Component::OnEnable();
-        yes->OnClick.Add(this, &Dialog::HandleYes);
+        yesClicked += yes->OnClick.Subscribe(this, &Dialog::HandleYes);
     }
     void OnDisable() override {
         Component::OnDisable();
-        yes->OnClick.Remove(this, &Dialog::HandleYes);
+        yesClicked.Clear();
     }
+
+private:
+    Subscriptions yesClicked;
 };
 
 TEST(Lifecycle, DialogBoundOnEnableAnswersOnlyWhileActiveAndNeverTwice) {
@@ -238,17 +242,17 @@ TEST(Lifecycle, DialogBoundOnEnableAnswersOnlyWhileActiveAndNeverTwice) {
     Dialog& dialog = dialogObject.AddComponent<Dialog>();
     dialog.yes = button;
 
-    button.OnClick.Raise();
+    button.Click();
     EXPECT_EQ(dialog.yesClicks, 0);
     for (int i = 0; i < 3; ++i) {
         dialogObject.SetActive(true);
         dialogObject.SetActive(false);
     }
     dialogObject.SetActive(true);
-    button.OnClick.Raise();
+    button.Click();
     EXPECT_EQ(dialog.yesClicks, 1);
     dialogObject.SetActive(false);
-    button.OnClick.Raise();
+    button.Click();
     EXPECT_EQ(dialog.yesClicks, 1);
 }
 

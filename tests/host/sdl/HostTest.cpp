@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 
 #include "SdlFixture.h"
 #include "host/gui/Button.h"
