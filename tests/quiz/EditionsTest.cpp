@@ -19,7 +19,7 @@ namespace {
 // lack: a chapter table shorter than the chapter and a word only for
 // chapter quizzes.
 const quiz::Edition FOURTH = {
-    AppName{3},
+    AppName(content::AllAppNames().size()),
     {.chapter = {.scores = {2.0f, 4.0f, 6.0f, 8.0f},
                  .words = {{1, "Zwak"}, {INT_MAX, "Sterk"}},
                  .sentences = {{1, 0}, {INT_MAX, 5}},
@@ -89,4 +89,14 @@ TEST(Editions, EveryNamedEditionHasAGradingAndItsTexts) {
     EXPECT_EQ(content::FolderName(AppName::TALMA_ONE), "talma-one");
     EXPECT_FALSE(content::ParseAppName("norda"));
     EXPECT_EQ(content::ToString(FOURTH.appName), "?");
+}
+
+// The build lists the editions by folder (the browser's packages, page and
+// manifests, the content checks), read from the lines the names table is
+// made of but named by its own rule: both must give the same folders.
+TEST(Editions, TheBuildListsTheNamedEditionsByFolder) {
+    std::string folders;
+    for (AppName name : content::AllAppNames())
+        folders += (folders.empty() ? "" : " ") + content::FolderName(name);
+    EXPECT_EQ(folders, QUIZ_EDITIONS);
 }
