@@ -44,6 +44,7 @@ def cold_start(app, data):
 def full_quiz(app, data, content):
     run = Run(app, EDITION, data)
     theme = run.ask("dump")["buttons"][0]["text"]
+    run.send("frames 60")  # the theme list settles (it may still be animating in)
     run.send("click " + theme)
     run.send("frames 15")
     run.send("click Oefentoets")
