@@ -7,9 +7,13 @@ namespace host {
 // Zeroed memory for a large block that is about to be written whole (a
 // file's bytes, a table's records). Where the system allows, a large block's
 // pages are made in one go when it is made, which costs a fraction of
-// faulting them in one at a time as the writes reach them.
+// faulting them in one at a time as the writes reach them, and a block of at
+// least LARGE_PAGE bytes asks for the system's large pages, which are made
+// several times quicker again.
 class PageBlock {
 public:
+    static constexpr std::size_t LARGE_PAGE = 2 * 1024 * 1024;
+
     PageBlock() = default;
     explicit PageBlock(std::size_t bytes);
     ~PageBlock();
