@@ -113,6 +113,11 @@ public:
         return *entry;
     }
 
+    // Once the last record is in: the unused end of the last block goes back.
+    void Trim() noexcept {
+        if (!blocks.empty()) blocks.back().memory.Trim(usedInLastBlock * sizeof(Slot));
+    }
+
     // What the records' text cells view.
     TableText& Text() { return text; }
     const TableText& Text() const { return text; }

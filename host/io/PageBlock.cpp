@@ -79,6 +79,19 @@ PageBlock::PageBlock(std::size_t bytes) : size(bytes) {
     if (data == nullptr) size = 0;
 }
 
+void PageBlock::Trim(std::size_t kept) noexcept {
+#if defined(__linux__)
+    if (!mapped || kept >= size) return;
+    const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE));
+    const std::size_t from = RoundUp(kept, page);
+    const std::size_t length = RoundUp(size, page);
+    // Nothing is lost if the system declines: the pages just stay.
+    if (from < length) ::madvise(static_cast<char*>(data) + from, length - from, MADV_DONTNEED);
+#else
+    (void)kept;
+#endif
+}
+
 PageBlock::~PageBlock() {
     Release();
 }

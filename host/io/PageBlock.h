@@ -26,6 +26,11 @@ public:
     void* Data() const { return data; }
     std::size_t Size() const { return size; }
 
+    // Gives the whole pages past the first `kept` bytes back to the system,
+    // for a block that turned out larger than needed. The block keeps its
+    // size: those bytes read as zero again, and are made anew when written.
+    void Trim(std::size_t kept) noexcept;
+
 private:
     void Release() noexcept;
 
