@@ -7,9 +7,12 @@
 #include "host/scene/Scene.h"
 #include "host/sdl/PictureLoader.h"
 #include "host/sdl/SceneRunner.h"
-#include "tests/host/sdl/SdlFixture.h"
+#include "tests/support/Pixels.h"
 
 namespace {
+
+using testsupport::PixelAt;
+using testsupport::Rgb;
 
 // The demo driven by a script, headless, the way the executable runs it.
 TEST(DemoTest, ScriptTapsAButtonTypesANameAndTakesAScreenshot) {

@@ -1,72 +1,34 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/MainScene.h"
 #include "app/PictureFit.h"
-#include "content/ApplicationSettings.h"
-#include "content/DatabaseManager.h"
 #include "host/gui/Canvas.h"
 #include "host/gui/GuiSystem.h"
 #include "host/gui/LayoutGroup.h"
-#include "host/io/PreferenceStore.h"
-#include "host/io/Resources.h"
 #include "host/scene/Scene.h"
 #include "storage/PlayerName.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/EditionFixture.h"
 
 namespace {
 
-// A NORDA edition with one theme and chapter, an in-memory store.
-class AppScene : public ::testing::Test {
+// The edition fixture with one theme and chapter.
+class AppScene : public testsupport::EditionFixture {
 protected:
     void SetUp() override {
-        folder = temp.path;
-        host::Resources::SetCurrent(std::make_shared<host::Resources>(folder));
-        Write("ApplicationConfig/ApplicationConfig.json",
-              R"({"type": "ApplicationSettings", "appName": "NORDA"})");
-        Write("ApplicationConfig/Norda.json",
-              R"({"type": "ApplicationProfile", "appName": "NORDA", "questionsPerChapter": 7})");
-        content::ApplicationSettings::ForgetInstance();
-        host::PreferenceStore::SetCurrent(std::make_unique<host::PreferenceStore>());
-        auto settings = std::make_shared<content::DatabaseSettings>();
-        settings->Themes = host::TextAsset{"Database/Themes", "1,Taal,#7b1fa2,1\n"};
-        settings->Chapters = host::TextAsset{"Database/Chapters", "11,Spelling,1,1\n"};
-        settings->Questions = host::TextAsset{"Database/Questions", ""};
-        settings->AnswersClosed = host::TextAsset{"Database/AnswersClosed", ""};
-        settings->AnswersOpen = host::TextAsset{"Database/AnswersOpen", ""};
-        database.databaseSettings = settings;
-        database.Awake();
+        EditionFixture::SetUp();
+        Load("1,Taal,#7b1fa2,1\n", "11,Spelling,1,1\n", "");
         scene.SetScreenSize({540, 960});
     }
 
-    void TearDown() override {
-        content::ApplicationSettings::ForgetInstance();
-        host::Resources::SetCurrent(nullptr);
-        host::PreferenceStore::SetCurrent(nullptr);
-    }
-
-    void Write(const std::string& relative, const std::string& text) const {
-        const auto file = folder / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
-    }
-
-    testsupport::TempFolder temp{"app-scene"};
-
-    std::filesystem::path folder;
-    content::DatabaseManager database;
     host::Scene scene;
 };
 
 // Checks outside the project find the screens by these names.
 TEST_F(AppScene, PanelsCarryTheirFixedNamesAndTheLoginComesFirst) {
-    const app::MainScene parts = app::BuildMainScene(scene, database);
+    const app::MainScene parts = app::BuildMainScene(scene, db);
     scene.RunFrame();
     std::vector<std::string> names;
     for (const auto& panel : *parts.panels->panels) names.push_back(panel->GetObject().Name());
@@ -80,7 +42,7 @@ TEST_F(AppScene, PanelsCarryTheirFixedNamesAndTheLoginComesFirst) {
 
 TEST_F(AppScene, AStoredNameStartsOnTheThemesWithTheFooter) {
     storage::SetPlayerName("Bo");
-    const app::MainScene parts = app::BuildMainScene(scene, database);
+    const app::MainScene parts = app::BuildMainScene(scene, db);
     scene.RunFrame();
     EXPECT_EQ(app::VisiblePanelNames(scene), std::vector<std::string>{"ThemePanel"});
     EXPECT_TRUE(parts.footer->ActiveInHierarchy());

@@ -1,70 +1,36 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/MainScene.h"
-#include "content/ApplicationSettings.h"
-#include "content/DatabaseManager.h"
 #include "host/driver/SceneDump.h"
-#include "host/io/PreferenceStore.h"
-#include "host/io/Resources.h"
 #include "host/scene/Scene.h"
 #include "screens/MultipleChoiceAnswersGroup.h"
 #include "screens/QuestionPanel.h"
 #include "storage/PlayerName.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/EditionFixture.h"
+#include "tests/support/Gui.h"
 
 namespace {
 
 // NORDA with one chapter of two questions: six options (the right one
 // last) and five options (the right one fifth). Taps go through the real
 // scene's hit-testing at the centre of what they aim at.
-class TapTiming : public ::testing::Test {
+class TapTiming : public testsupport::EditionFixture {
 protected:
     void SetUp() override {
-        folder = temp.path;
-        host::Resources::SetCurrent(std::make_shared<host::Resources>(folder));
-        Write("ApplicationConfig/ApplicationConfig.json",
-              R"({"type": "ApplicationSettings", "appName": "NORDA"})");
-        Write("ApplicationConfig/Norda.json",
-              R"({"type": "ApplicationProfile", "appName": "NORDA", "questionsPerChapter": 7})");
-        content::ApplicationSettings::ForgetInstance();
-        host::PreferenceStore::SetCurrent(std::make_unique<host::PreferenceStore>());
+        EditionFixture::SetUp();
         storage::SetPlayerName("Bo");
-        auto settings = std::make_shared<content::DatabaseSettings>();
-        settings->Themes = host::TextAsset{"Database/Themes", "1,Taal,#7b1fa2,1\n"};
-        settings->Chapters = host::TextAsset{"Database/Chapters", "11,Spelling,1,1\n"};
-        settings->Questions = host::TextAsset{"Database/Questions",
-                                              "1101,11,standaard,Zes opties,,,,,1,meerkeuze\n"
-                                              "1102,11,standaard,Vijf opties,,,,,2,meerkeuze\n"};
-        settings->AnswersClosed = host::TextAsset{
-            "Database/AnswersClosed",
-            "1,1101,een,0\n2,1101,twee,0\n3,1101,drie,0\n4,1101,vier,0\n5,1101,vijf,0\n"
-            "6,1101,zes,1\n"
-            "7,1102,A,0\n8,1102,B,0\n9,1102,C,0\n10,1102,D,0\n11,1102,E,1\n"};
-        settings->AnswersOpen = host::TextAsset{"Database/AnswersOpen", ""};
-        database.databaseSettings = settings;
-        database.Awake();
+        Load("1,Taal,#7b1fa2,1\n", "11,Spelling,1,1\n",
+             "1101,11,standaard,Zes opties,,,,,1,meerkeuze\n"
+             "1102,11,standaard,Vijf opties,,,,,2,meerkeuze\n",
+             "1,1101,een,0\n2,1101,twee,0\n3,1101,drie,0\n4,1101,vier,0\n5,1101,vijf,0\n"
+             "6,1101,zes,1\n"
+             "7,1102,A,0\n8,1102,B,0\n9,1102,C,0\n10,1102,D,0\n11,1102,E,1\n");
         scene.SetScreenSize({540, 960});
-        parts = app::BuildMainScene(scene, database);
+        parts = app::BuildMainScene(scene, db);
         Settle();
-    }
-
-    void TearDown() override {
-        content::ApplicationSettings::ForgetInstance();
-        host::Resources::SetCurrent(nullptr);
-        host::PreferenceStore::SetCurrent(nullptr);
-    }
-
-    void Write(const std::string& relative, const std::string& text) const {
-        const auto file = folder / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
     }
 
     void Settle() { scene.RunFor(0.5); }
@@ -76,13 +42,7 @@ protected:
         return button != nullptr ? host::CentreOf(button->Transform()) : host::Vector2{};
     }
 
-    // A press and a release, a frame each.
-    void Tap(host::Vector2 at) {
-        scene.Input().PointerDown(at);
-        scene.RunFrame();
-        scene.Input().PointerUp(at);
-        scene.RunFrame();
-    }
+    void Tap(host::Vector2 at) { testsupport::Tap(scene, at); }
 
     // Two taps 120 ms apart from press to press, on one spot.
     void DoubleTap(host::Vector2 at) {
@@ -111,10 +71,6 @@ protected:
         return true;
     }
 
-    testsupport::TempFolder temp{"taps"};
-
-    std::filesystem::path folder;
-    content::DatabaseManager database;
     host::Scene scene;
     app::MainScene parts;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/DatabaseManager.h"
+#include "tests/support/Tables.h"
 
 using namespace content;
 
@@ -13,14 +14,7 @@ class Lookups : public ::testing::Test {
 protected:
     void Load(const char* themes, const char* chapters, const char* questions,
               const char* closed = "", const char* open = "") {
-        auto settings = std::make_shared<DatabaseSettings>();
-        settings->Themes = host::TextAsset{"Database/Themes", themes};
-        settings->Chapters = host::TextAsset{"Database/Chapters", chapters};
-        settings->Questions = host::TextAsset{"Database/Questions", questions};
-        settings->AnswersClosed = host::TextAsset{"Database/AnswersClosed", closed};
-        settings->AnswersOpen = host::TextAsset{"Database/AnswersOpen", open};
-        db.databaseSettings = settings;
-        db.Awake();
+        testsupport::LoadTables(db, themes, chapters, questions, closed, open);
     }
     ThemeEntry& Theme(std::size_t i) { return *db.ThemeEntries().at(i); }
     ChapterEntry& Chapter(std::size_t i) { return *db.ChapterEntries().at(i); }

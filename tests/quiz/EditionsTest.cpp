@@ -1,35 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "content/AppName.h"
 #include "quiz/Editions.h"
+#include "tests/support/TestEdition.h"
 
 using content::AppName;
 using quiz::GradeResult;
 using quiz::ResultColour;
+using testsupport::TEST_EDITION;
 
 namespace {
-
-// A fourth edition as it would be added: one table entry. It lives only
-// here, graded by the same code as the shipped ones, with shapes theirs
-// lack: a chapter table shorter than the chapter and a word only for
-// chapter quizzes.
-const quiz::Edition FOURTH = {
-    AppName{3},
-    {.chapter = {.scores = {2.0f, 4.0f, 6.0f, 8.0f},
-                 .words = {{1, "Zwak"}, {INT_MAX, "Sterk"}},
-                 .sentences = {{1, 0}, {INT_MAX, 5}},
-                 .colours = {{0, ResultColour::Red}, {INT_MAX, ResultColour::Green}}},
-     .practice = {.scores = std::vector<float>(16, 50.0f),
-                  .words = {},
-                  .sentences = {{7, 2}, {INT_MAX, 4}},
-                  .colours = {{7, ResultColour::Orange}, {INT_MAX, ResultColour::Green}}},
-     .layout = {true, 18, 10}},
-};
 
 struct Row {
     int perChapter, total, correct;
@@ -62,7 +46,7 @@ TEST(Editions, AFourthEditionGradesFromItsTableEntryAlone) {
         const std::string label = std::to_string(row.correct) + "/" + std::to_string(row.total) +
                                   " N=" + std::to_string(row.perChapter);
         const quiz::Grade grade =
-            GradeResult(&FOURTH.grading, row.perChapter, row.total, row.correct);
+            GradeResult(&TEST_EDITION.grading, row.perChapter, row.total, row.correct);
         EXPECT_EQ(grade.score, row.score) << label;
         EXPECT_EQ(grade.word, row.word) << label;
         EXPECT_EQ(grade.sentence, row.sentence) << label;
@@ -76,7 +60,8 @@ TEST(Editions, NoEditionGradesNothing) {
     EXPECT_EQ(grade.word, "");
     EXPECT_FALSE(grade.sentence);
     EXPECT_FALSE(grade.colour);
-    EXPECT_EQ(quiz::GradingOf(FOURTH.appName), nullptr) << "the test's edition is not shipped";
+    EXPECT_EQ(quiz::GradingOf(TEST_EDITION.appName), nullptr)
+        << "the test's edition is not shipped";
 }
 
 TEST(Editions, EveryNamedEditionHasAGradingAndItsTexts) {
@@ -88,5 +73,5 @@ TEST(Editions, EveryNamedEditionHasAGradingAndItsTexts) {
     EXPECT_EQ(content::AppNameChoices(), "NORDA, TALMA_ONE, TALMA_TWO");
     EXPECT_EQ(content::FolderName(AppName::TALMA_ONE), "talma-one");
     EXPECT_FALSE(content::ParseAppName("norda"));
-    EXPECT_EQ(content::ToString(FOURTH.appName), "?");
+    EXPECT_EQ(content::ToString(TEST_EDITION.appName), "?");
 }

@@ -1,23 +1,16 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "content/ApplicationSettings.h"
-#include "content/DatabaseManager.h"
 #include "host/gui/Button.h"
 #include "host/gui/Image.h"
 #include "host/gui/Label.h"
 #include "host/gui/Outline.h"
 #include "host/gui/Text.h"
-#include "host/io/PreferenceStore.h"
-#include "host/io/Resources.h"
 #include "host/scene/Scene.h"
 #include "screens/ChapterPanel.h"
 #include "screens/ChoicePanel.h"
@@ -31,6 +24,7 @@
 #include "screens/ThemeDot.h"
 #include "screens/ThemeItem.h"
 #include "screens/ThemePanel.h"
+#include "tests/support/EditionFixture.h"
 
 // Stands in for the question screen: records what it is asked to open and
 // raises outcomes when the test says so.
@@ -61,8 +55,8 @@ public:
     }
 };
 
-// The NORDA edition with 7 questions per chapter quiz, an in-memory store,
-// a small database and the browsing screens wired as the app wires them:
+// The edition fixture (NORDA, 7 questions per chapter quiz, an in-memory
+// store), a small database and the browsing screens wired as the app wires them:
 //
 //   Canvas          PanelsController: ThemePanel, ChapterPanel, ResultPanel
 //     Themes        ThemeController
@@ -73,27 +67,11 @@ public:
 //     ResultPanel   Title, Score, Word, Count (texts), Explanation (a rich-text
 //                   label), Dots: ThemeLister of ThemeDot
 //     Questions     FakeQuestions (AddQuestionScreen may build another screen)
-class BrowsingWorld : public ::testing::Test {
+class BrowsingWorld : public testsupport::EditionFixture {
 protected:
-    void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "screens-world-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        host::Resources::SetCurrent(std::make_shared<host::Resources>(folder));
-        Write("ApplicationConfig/ApplicationConfig.json",
-              R"({"type": "ApplicationSettings", "appName": "NORDA"})");
-        Write("ApplicationConfig/Profile.json",
-              R"({"type": "ApplicationProfile", "appName": "NORDA", "questionsPerChapter": 7})");
-        content::ApplicationSettings::ForgetInstance();
-        host::PreferenceStore::SetCurrent(std::make_unique<host::PreferenceStore>());
-    }
-
     void TearDown() override {
         scene.reset();
-        content::ApplicationSettings::ForgetInstance();
-        host::Resources::SetCurrent(nullptr);
-        host::PreferenceStore::SetCurrent(nullptr);
+        EditionFixture::TearDown();
     }
 
     // Themes 1 Biologie (#336699; chapters 10 Cellen: 7 questions, 11 Planten: 1,
@@ -102,27 +80,6 @@ protected:
         Load("1,Biologie,#336699,1\n2,Geschiedenis,#aa0000,2\n",
              "10,Cellen,1,1\n11,Planten,1,2\n12,Leeg,1,3\n20,Rome,2,1\n",
              Questions(10, 100, 7) + Questions(11, 200, 1) + Questions(20, 300, 30));
-    }
-
-    void Load(std::string themes, std::string chapters, std::string questions,
-              std::string answersClosed = "", std::string answersOpen = "") {
-        auto settings = std::make_shared<content::DatabaseSettings>();
-        settings->Themes = host::TextAsset{"Database/Themes", std::move(themes)};
-        settings->Chapters = host::TextAsset{"Database/Chapters", std::move(chapters)};
-        settings->Questions = host::TextAsset{"Database/Questions", std::move(questions)};
-        settings->AnswersClosed =
-            host::TextAsset{"Database/AnswersClosed", std::move(answersClosed)};
-        settings->AnswersOpen = host::TextAsset{"Database/AnswersOpen", std::move(answersOpen)};
-        db.databaseSettings = settings;
-        db.Awake();
-    }
-
-    static std::string Questions(int chapterID, int firstID, int count) {
-        std::string rows;
-        for (int id = firstID; id < firstID + count; ++id)
-            rows += std::to_string(id) + "," + std::to_string(chapterID) + ",standaard,Vraag " +
-                    std::to_string(id) + ",,,,,0,open\n";
-        return rows;
     }
 
     // Builds and starts the scene; the theme panel is shown first.
@@ -232,12 +189,6 @@ protected:
         return out;
     }
 
-    content::ThemeEntry& Theme(std::size_t i) { return *db.ThemeEntries().at(i); }
-    content::ChapterEntry& Chapter(std::size_t i) { return *db.ChapterEntries().at(i); }
-    host::PreferenceStore& Store() { return host::PreferenceStore::Current(); }
-
-    std::filesystem::path folder;
-    content::DatabaseManager db;
     std::unique_ptr<host::Scene> scene;
     screens::PanelsController* panels = nullptr;
     screens::ThemeController* themes = nullptr;
@@ -252,10 +203,4 @@ protected:
     screens::QuestionController* questionController = nullptr;
     // Listed after the three panels above.
     std::vector<host::Ref<screens::Panel>> extraPanels;
-
-    void Write(const std::string& relative, const std::string& text) const {
-        const auto file = folder / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
-    }
 };

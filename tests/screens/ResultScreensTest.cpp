@@ -87,15 +87,6 @@ protected:
         return image;
     }
 
-    void UseEdition(const std::string& appName, int questionsPerChapter) {
-        Write("ApplicationConfig/ApplicationConfig.json",
-              R"({"type": "ApplicationSettings", "appName": ")" + appName + R"("})");
-        Write("ApplicationConfig/Profile.json", R"({"type": "ApplicationProfile", "appName": ")" +
-                                                    appName + R"(", "questionsPerChapter": )" +
-                                                    std::to_string(questionsPerChapter) + "}");
-        content::ApplicationSettings::ForgetInstance();
-    }
-
     std::vector<screens::ThemeResultItem*> ThemeTiles() {
         return Items<screens::ThemeResultItem>(*overview->lister);
     }
@@ -122,21 +113,21 @@ protected:
 
 TEST_F(ResultScreens, TheResultPanelReadsByEdition) {
     struct Case {
-        std::string edition;
+        content::AppName edition;
         int perChapter;
         int right;
         std::string score, word;
         bool movedToZero;
     };
     const std::vector<Case> cases = {
-        {"NORDA", 7, 12, "7,3", "Voldoende", false},
-        {"NORDA", 7, 15, "10,0", "Goed", false},
-        {"TALMA_ONE", 5, 10, "67%", "", true},
-        {"TALMA_TWO", 5, 11, "73%", "", true},
+        {content::AppName::NORDA, 7, 12, "7,3", "Voldoende", false},
+        {content::AppName::NORDA, 7, 15, "10,0", "Goed", false},
+        {content::AppName::TALMA_ONE, 5, 10, "67%", "", true},
+        {content::AppName::TALMA_TWO, 5, 11, "73%", "", true},
     };
     BuildScene();
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.edition + " " + std::to_string(k.right));
+        SCOPED_TRACE(std::string(content::ToString(k.edition)) + " " + std::to_string(k.right));
         UseEdition(k.edition, k.perChapter);
         resultPanel->scoreText->Transform().SetLocalPosition({5, 40, 0});
         auto quiz = Stored(quiz::ThemeQuiz(Theme(0)), 15, k.right);
@@ -238,7 +229,7 @@ TEST_F(ResultScreens, TheOverviewListsThemesFoldedWithTheirAverages) {
 }
 
 TEST_F(ResultScreens, TheOverviewShowsPercentagesInTheOtherEditions) {
-    UseEdition("TALMA_ONE", 5);
+    UseEdition(content::AppName::TALMA_ONE, 5);
     auto practice = quiz::ThemeQuiz(Theme(1));
     Stored(practice, 15, 3);                                  // 20
     Stored(std::make_shared<quiz::Quiz>(Chapter(3)), 15, 5);  // 33

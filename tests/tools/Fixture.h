@@ -1,13 +1,12 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <string_view>
 
+#include "tests/support/TempFolder.h"
 #include "tools/ContentCheckRules.h"
 
 // A copy of a fixture folder under tests/tools/fixtures in a fresh temporary
@@ -15,20 +14,8 @@
 class FixtureCopy {
 public:
     explicit FixtureCopy(std::string_view name) {
-        static int counter = 0;
-        base = std::filesystem::temp_directory_path() /
-               ("quiz-tools-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(base);
-        root = base / "root";
-        std::filesystem::create_directories(base);
         std::filesystem::copy(Source(name), root, std::filesystem::copy_options::recursive);
     }
-    ~FixtureCopy() {
-        std::error_code ec;
-        std::filesystem::remove_all(base, ec);
-    }
-    FixtureCopy(const FixtureCopy&) = delete;
-    FixtureCopy& operator=(const FixtureCopy&) = delete;
 
     static std::filesystem::path Source(std::string_view name) {
         return std::filesystem::path(QUIZ_SOURCE_DIR) / "tests/tools/fixtures" / name;
@@ -51,8 +38,9 @@ public:
         return true;
     }
 
-    std::filesystem::path base;  // holds root; files beside root are outside the resources
-    std::filesystem::path root;
+    testsupport::TempFolder temp{"tools"};
+    const std::filesystem::path base = temp.path;  // files beside root are outside the resources
+    const std::filesystem::path root = base / "root";
 };
 
 // The check's rules with the small word lists of tests/tools/fixtures/words: Dutch by default,

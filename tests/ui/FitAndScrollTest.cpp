@@ -11,6 +11,7 @@
 #include "host/gui/ScrollRect.h"
 #include "host/gui/Text.h"
 #include "host/scene/Scene.h"
+#include "tests/support/Gui.h"
 #include "ui/FlowLayoutGroup.h"
 #include "ui/KeepTextWidth.h"
 #include "ui/PlaceBelow.h"
@@ -181,12 +182,7 @@ TEST_F(UiScene, AnAnimatedShowTakesNoTapUntilItEndsAndAnImmediateOneTakesThemAtO
     int clicks = 0;
     button.OnClick.Add([&] { ++clicks; });
     panel.SetActive(false);
-    const auto tap = [&] {
-        scene.Input().PointerDown({200, 400});
-        scene.RunFrame();
-        scene.Input().PointerUp({200, 400});
-        scene.RunFrame();
-    };
+    const auto tap = [&] { testsupport::Tap(scene, {200, 400}); };
 
     visibility.SetVisible(true, false);
     tap();  // 2 frames into a 12-frame fade

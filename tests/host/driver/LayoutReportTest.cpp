@@ -11,6 +11,7 @@
 #include "host/gui/RectMask.h"
 #include "host/gui/ScrollRect.h"
 #include "host/gui/Text.h"
+#include "tests/support/Gui.h"
 
 using namespace host;
 
@@ -30,12 +31,7 @@ struct LayoutScene : ::testing::Test {
 
     // A rectangle at `at` (lower-left, scene space) of `size`.
     Object& Make(const std::string& name, Object& parent, Vector2 at, Vector2 size) {
-        Object& o = scene.CreateObject(name, &parent);
-        o.Transform().SetAnchors({0, 0}, {0, 0});
-        o.Transform().SetPivot({0, 0});
-        o.Transform().SetAnchoredPosition(at);
-        o.Transform().SetSizeDelta(size);
-        return o;
+        return testsupport::PinnedBox(scene, name, &parent, at, size);
     }
 
     Text& MakeLabel(const std::string& text, Object& parent, Vector2 at, Vector2 size) {

@@ -11,6 +11,7 @@
 #include "host/gui/InputField.h"
 #include "host/gui/Label.h"
 #include "host/gui/Text.h"
+#include "tests/support/Gui.h"
 
 using namespace host;
 
@@ -76,12 +77,7 @@ struct DriverScene {
     }
 
     Object& Make(const std::string& name, Object* parent, Vector2 at, Vector2 size) {
-        Object& o = scene.CreateObject(name, parent);
-        o.Transform().SetAnchors({0, 0}, {0, 0});
-        o.Transform().SetPivot({0, 0});
-        o.Transform().SetAnchoredPosition(at);
-        o.Transform().SetSizeDelta(size);
-        return o;
+        return testsupport::PinnedBox(scene, name, parent, at, size);
     }
 
     Button& MakeButton(const std::string& text, Object* parent, Vector2 at) {

@@ -14,6 +14,7 @@
 #include "host/gui/Label.h"
 #include "host/gui/Renderer.h"
 #include "host/scene/Scene.h"
+#include "tests/support/Gui.h"
 
 // A 400 x 800 pixel screen with one root canvas at scale factor 2 (200 x 400
 // canvas units), fixed-width text metrics (a character is half its font size
@@ -39,13 +40,8 @@ struct GuiFixture : ::testing::Test {
     // units from the parent's lower-left corner).
     host::Object& Box(const std::string& name, host::Object* parent, host::Vector2 position,
                       host::Vector2 size) {
-        host::Object& o = scene.CreateObject(name, parent != nullptr ? parent : canvasObject);
-        host::RectTransform& r = o.Transform();
-        r.SetAnchors({0, 0}, {0, 0});
-        r.SetPivot({0, 0});
-        r.SetAnchoredPosition(position);
-        r.SetSizeDelta(size);
-        return o;
+        return testsupport::PinnedBox(scene, name, parent != nullptr ? parent : canvasObject,
+                                      position, size);
     }
 
     host::Image& ImageBox(const std::string& name, host::Object* parent, host::Vector2 position,
@@ -61,11 +57,5 @@ struct GuiFixture : ::testing::Test {
     }
 
     // A press and a release at a point in canvas units, a frame each.
-    void Tap(host::Vector2 canvasPoint) {
-        const host::Vector2 px = canvasPoint * 2;
-        scene.Input().PointerDown(px);
-        scene.RunFrame();
-        scene.Input().PointerUp(px);
-        scene.RunFrame();
-    }
+    void Tap(host::Vector2 canvasPoint) { testsupport::Tap(scene, canvasPoint * 2); }
 };

@@ -11,6 +11,8 @@
 #include "host/gui/Label.h"
 #include "host/scene/Scene.h"
 #include "host/sdl/SdlHost.h"
+#include "tests/support/Gui.h"
+#include "tests/support/Pixels.h"
 
 // A headless host drawing a 200 x 200 pixel white screen, one root canvas at
 // scale 1 (its reference size is the screen's), DejaVu Sans.
@@ -41,13 +43,8 @@ struct SdlFixture : ::testing::Test {
     // up, from the parent's lower-left corner).
     host::Object& Box(const std::string& name, host::Object* parent, host::Vector2 position,
                       host::Vector2 size) {
-        host::Object& o = scene.CreateObject(name, parent != nullptr ? parent : canvasObject);
-        host::RectTransform& r = o.Transform();
-        r.SetAnchors({0, 0}, {0, 0});
-        r.SetPivot({0, 0});
-        r.SetAnchoredPosition(position);
-        r.SetSizeDelta(size);
-        return o;
+        return testsupport::PinnedBox(scene, name, parent != nullptr ? parent : canvasObject,
+                                      position, size);
     }
 
     host::Image& ColorBox(const std::string& name, host::Object* parent, host::Vector2 position,
@@ -64,34 +61,8 @@ struct SdlFixture : ::testing::Test {
     }
 };
 
-// A pixel as 0-255 channels, for readable failures.
-struct Rgb {
-    int r, g, b;
-    bool operator==(const Rgb&) const = default;
-};
-
-inline Rgb PixelAt(const host::Texture& frame, int x, int y) {
-    const std::size_t i = (std::size_t(y) * std::size_t(frame.Width()) + std::size_t(x)) * 4;
-    const auto& p = frame.Pixels();
-    return {p[i], p[i + 1], p[i + 2]};
-}
-
-inline std::ostream& operator<<(std::ostream& out, const Rgb& c) {
-    return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
-}
-
-inline bool Near(Rgb a, Rgb b, int tolerance = 3) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
-}
-
-// Pixels darker than mid-grey in a window-pixel rectangle (x0 <= x < x1).
-inline int DarkPixels(const host::Texture& frame, int x0, int y0, int x1, int y1) {
-    int count = 0;
-    for (int y = std::max(0, y0); y < std::min(frame.Height(), y1); ++y)
-        for (int x = std::max(0, x0); x < std::min(frame.Width(), x1); ++x) {
-            const Rgb c = PixelAt(frame, x, y);
-            if (c.r + c.g + c.b < 3 * 128) ++count;
-        }
-    return count;
-}
+// The sdl tests read pixels unqualified.
+using testsupport::DarkPixels;
+using testsupport::Near;
+using testsupport::PixelAt;
+using testsupport::Rgb;
