@@ -19,7 +19,7 @@ target_link_options(quiz-app PRIVATE
 
 set(web_outputs)
 # Each edition's resources at /assets/<edition>, the page passes --resources.
-foreach(edition norda talma-one talma-two)
+foreach(edition IN LISTS QUIZ_EDITIONS)
   file(GLOB_RECURSE edition_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/${edition}/*)
   add_custom_command(
     OUTPUT ${QUIZ_WEB_OUTPUT}/${edition}.data ${QUIZ_WEB_OUTPUT}/${edition}.data.js
@@ -50,9 +50,13 @@ add_custom_command(
   VERBATIM)
 list(APPEND web_outputs ${QUIZ_WEB_OUTPUT}/fonts.data ${QUIZ_WEB_OUTPUT}/fonts.data.js)
 
-# The page, its script and the manifests and icons of every edition.
+# The page, its script and the manifests and icons of every edition. The
+# page's script gets the list of editions written in.
 file(GLOB page_files CONFIGURE_DEPENDS ${web_src}/*.html ${web_src}/*.js ${web_src}/*.css)
-list(FILTER page_files EXCLUDE REGEX "/sw\\.js$")
+list(FILTER page_files EXCLUDE REGEX "/(sw|quiz-page)\\.js$")
+list(JOIN QUIZ_EDITIONS " " QUIZ_WEB_EDITIONS)
+configure_file(${web_src}/quiz-page.js ${PROJECT_BINARY_DIR}/web-page/quiz-page.js @ONLY)
+list(APPEND page_files ${PROJECT_BINARY_DIR}/web-page/quiz-page.js)
 set(page_outputs)
 foreach(file IN LISTS page_files)
   get_filename_component(name ${file} NAME)
@@ -61,11 +65,18 @@ foreach(file IN LISTS page_files)
                      DEPENDS ${file} VERBATIM)
   list(APPEND page_outputs ${QUIZ_WEB_OUTPUT}/${name})
 endforeach()
+set(icon_args)
+set(icon_files)
+foreach(edition title IN ZIP_LISTS QUIZ_EDITIONS QUIZ_EDITION_TITLES)
+  list(APPEND icon_args "${edition}=${title}")
+  list(APPEND icon_files ${PROJECT_SOURCE_DIR}/assets/${edition}/Icons/${edition}.png)
+endforeach()
 add_custom_command(
   OUTPUT ${QUIZ_WEB_OUTPUT}/icons.stamp
   COMMAND ${Python3_EXECUTABLE} ${web_src}/make_icons.py ${PROJECT_SOURCE_DIR}/assets ${QUIZ_WEB_OUTPUT}
+          ${icon_args}
   COMMAND ${CMAKE_COMMAND} -E touch ${QUIZ_WEB_OUTPUT}/icons.stamp
-  DEPENDS ${web_src}/make_icons.py
+  DEPENDS ${web_src}/make_icons.py ${PROJECT_SOURCE_DIR}/tools/pngfile.py ${icon_files}
   VERBATIM)
 list(APPEND web_outputs ${page_outputs} ${QUIZ_WEB_OUTPUT}/icons.stamp)
 

@@ -9,9 +9,9 @@ namespace content {
 namespace {
 
 constexpr std::pair<AppName, std::string_view> NAMES[] = {
-    {AppName::NORDA, "NORDA"},
-    {AppName::TALMA_ONE, "TALMA_ONE"},
-    {AppName::TALMA_TWO, "TALMA_TWO"},
+#define QUIZ_EDITION(name) {AppName::name, #name},
+#include "content/AppNames.def"
+#undef QUIZ_EDITION
 };
 
 constexpr std::array<AppName, std::size(NAMES)> ALL = [] {

@@ -8,9 +8,13 @@
 
 namespace content {
 
-// The editions built from this code base. Another edition takes the next
-// number and a row in the names table of AppName.cpp.
-enum class AppName : std::int32_t { NORDA = 0, TALMA_ONE = 1, TALMA_TWO = 2 };
+// The editions built from this code base, one per line of AppNames.def:
+// NORDA, TALMA_ONE, TALMA_TWO.
+enum class AppName : std::int32_t {
+#define QUIZ_EDITION(name) name,
+#include "content/AppNames.def"
+#undef QUIZ_EDITION
+};
 
 // Every edition, in the order the texts list them.
 std::span<const AppName> AllAppNames();

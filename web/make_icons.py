@@ -1,55 +1,21 @@
 """Writes each edition's app icons (192 and 512 pixels, scaled from its
-128-pixel icon) and web app manifest into the output folder."""
+128-pixel icon) and web app manifest into the output folder.
+
+    make_icons.py ASSETS OUTPUT EDITION=NAME...
+
+The build passes the editions (cmake/Editions.cmake), the default first:
+its manifest is also manifest.webmanifest, which index.html links."""
 
 import json
 import os
-import struct
 import sys
-import zlib
 
-EDITIONS = {"norda": "NORDA", "talma-one": "TALMA ONE", "talma-two": "TALMA TWO"}
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+import pngfile  # noqa: E402
+
 THEME = "#1B2945"
 BACKGROUND = "#F3F5F9"
-
-
-def read_png(path):
-    with open(path, "rb") as f:
-        data = f.read()
-    pos, idat = 8, b""
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    if depth != 8 or colour not in (2, 6):
-        raise SystemExit("unexpected PNG format in " + path)
-    channels = 3 if colour == 2 else 4
-    raw = zlib.decompress(idat)
-    stride = width * channels
-    rows, previous = [], bytearray(stride)
-    for y in range(height):
-        start = y * (stride + 1)
-        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
-        for i in range(stride):
-            left = line[i - channels] if i >= channels else 0
-            up = previous[i]
-            upper_left = previous[i - channels] if i >= channels else 0
-            if kind == 1:
-                line[i] = (line[i] + left) & 255
-            elif kind == 2:
-                line[i] = (line[i] + up) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (left + up) // 2) & 255
-            elif kind == 4:
-                p = left + up - upper_left
-                pa, pb, pc = abs(p - left), abs(p - up), abs(p - upper_left)
-                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else upper_left)) & 255
-        rows.append([tuple(line[x * channels:x * channels + 3]) for x in range(width)])
-        previous = line
-    return rows
 
 
 def scaled(rows, size):
@@ -73,29 +39,21 @@ def scaled(rows, size):
     return out
 
 
-def write_png(path, rows):
-    size = len(rows)
-
-    def chunk(kind, body):
-        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
-
-    raw = b"".join(b"\0" + row for row in rows)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 2, 0, 0, 0)))
-        f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
-        f.write(chunk(b"IEND", b""))
-
-
 def main():
+    if len(sys.argv) < 4 or not all("=" in a for a in sys.argv[3:]):
+        raise SystemExit(__doc__.split("\n\n")[1])
     assets, output = sys.argv[1], sys.argv[2]
+    editions = [a.split("=", 1) for a in sys.argv[3:]]
     os.makedirs(output, exist_ok=True)
-    for edition, name in EDITIONS.items():
-        source = read_png(os.path.join(assets, edition, "Icons", edition + ".png"))
+    for edition, name in editions:
+        try:
+            source = pngfile.read_rgb(os.path.join(assets, edition, "Icons", edition + ".png"))
+        except (OSError, ValueError) as error:
+            raise SystemExit(str(error))
         icons = []
         for size in (192, 512):
             file = "icon-%s-%d.png" % (edition, size)
-            write_png(os.path.join(output, file), scaled(source, size))
+            pngfile.write_rgb(os.path.join(output, file), scaled(source, size))
             icons.append({"src": file, "sizes": "%dx%d" % (size, size), "type": "image/png",
                           "purpose": "any"})
         manifest = {
@@ -112,8 +70,8 @@ def main():
             "icons": icons,
         }
         names = ["manifest-%s.webmanifest" % edition]
-        if edition == "norda":
-            names.append("manifest.webmanifest")  # the default edition's, linked by index.html
+        if edition == editions[0][0]:
+            names.append("manifest.webmanifest")
         for name in names:
             with open(os.path.join(output, name), "w") as f:
                 json.dump(manifest, f, indent=2)

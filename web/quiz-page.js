@@ -4,14 +4,16 @@
 // defines window.quizDriver.
 'use strict';
 (function () {
-  const EDITIONS = ['norda', 'talma-one', 'talma-two'];
+  // The build writes the editions in (cmake/Editions.cmake); the first is
+  // the default.
+  const EDITIONS = '@QUIZ_WEB_EDITIONS@'.split(' ');
   const DATA = '/data';
   const SHOT = '/tmp/quiz-driver-shot.png';
   const params = new URLSearchParams(location.search);
-  let edition = params.get('edition') || 'norda';
+  let edition = params.get('edition') || EDITIONS[0];
   if (!EDITIONS.includes(edition)) {
-    console.warn('Unknown edition "' + edition + '"; showing norda.');
-    edition = 'norda';
+    console.warn('Unknown edition "' + edition + '"; showing ' + EDITIONS[0] + '.');
+    edition = EDITIONS[0];
   }
   // Tests set this before the page loads: the app's options, and files to
   // write before it starts.

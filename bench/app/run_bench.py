@@ -13,11 +13,9 @@ system) and its peak resident memory, from wait4. Goals: cold start to the
 theme list under 150 ms, peak memory under 80 MB.
 """
 
-import json
 import os
 import shutil
 import statistics
-import subprocess
 import sys
 import tempfile
 import time
@@ -25,53 +23,16 @@ import time
 sys.dont_write_bytecode = True
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(REPO, "tests", "e2e"))
+sys.path.insert(0, os.path.join(REPO, "bench"))
 import quizapp  # noqa: E402
+from apprun import Run, store_name  # noqa: E402
 
 NORDA = os.path.join(REPO, "assets", "norda")
-
-
-class Run:
-    def __init__(self, app, data):
-        env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
-        self.started = time.perf_counter()
-        self.process = subprocess.Popen(
-            [app, "--headless", "--script", "-", "--edition", "norda", "--data-dir", data,
-             "--seed", "11"],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-            text=True, encoding="utf-8", env=env)
-
-    def send(self, line):
-        self.process.stdin.write(line + "\n")
-        self.process.stdin.flush()
-
-    def ask(self, command):
-        self.send(command)
-        line = self.process.stdout.readline()
-        if not line or line.startswith("error:"):
-            raise SystemExit("quiz-app stopped at %r: %r" % (command, line))
-        return json.loads(line)
-
-    def end(self):
-        self.send("quit")
-        self.process.stdin.close()
-        self.process.stdout.read()
-        _, status, usage = os.wait4(self.process.pid, 0)
-        self.process.returncode = os.waitstatus_to_exitcode(status)
-        if self.process.returncode != 0:
-            raise SystemExit("quiz-app ended with %d" % self.process.returncode)
-        return usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024.0
-
-
-def store_name(app, data):
-    run = Run(app, data)
-    run.send("type Sanne")
-    run.send("click Start")
-    run.ask("prefs")
-    run.end()
+EDITION = ["--edition", "norda"]
 
 
 def cold_start(app, data):
-    run = Run(app, data)
+    run = Run(app, EDITION, data)
     dump = run.ask("dump")
     wall = time.perf_counter() - run.started
     if dump["panels"] != ["ThemePanel"]:
@@ -81,8 +42,9 @@ def cold_start(app, data):
 
 
 def full_quiz(app, data, content):
-    run = Run(app, data)
+    run = Run(app, EDITION, data)
     theme = run.ask("dump")["buttons"][0]["text"]
+    run.send("frames 60")  # the theme list settles (it may still be animating in)
     run.send("click " + theme)
     run.send("frames 15")
     run.send("click Oefentoets")
@@ -125,7 +87,7 @@ def main():
     folder = tempfile.mkdtemp(prefix="quiz-bench-")
     try:
         data = os.path.join(folder, "data")
-        store_name(app, data)
+        store_name(app, EDITION, data)
         cold_start(app, data)  # warms the page cache: "cold" is the process, not the disk
         report("cold start", [cold_start(app, data) for _ in range(runs)])
         report("full quiz", [full_quiz(app, data, content) for _ in range(max(1, runs // 2))])

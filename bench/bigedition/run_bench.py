@@ -13,60 +13,22 @@ system after the first.)
 Goals at 1,000,000 questions: start < 0.5 s, theme tap < 50 ms, peak < 400 MB.
 """
 
-import json
 import os
 import statistics
-import subprocess
 import sys
 import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.dirname(HERE))
 sys.dont_write_bytecode = True
 import make_edition  # noqa: E402
-
-
-class Run:
-    def __init__(self, app, resources, data):
-        env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
-        self.started = time.perf_counter()
-        self.process = subprocess.Popen(
-            [app, "--headless", "--script", "-", "--resources", resources, "--data-dir", data,
-             "--seed", "11"],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-            text=True, encoding="utf-8", env=env)
-
-    def send(self, line):
-        self.process.stdin.write(line + "\n")
-        self.process.stdin.flush()
-
-    def ask(self, command):
-        self.send(command)
-        line = self.process.stdout.readline()
-        if not line or line.startswith("error:"):
-            raise SystemExit("quiz-app stopped at %r: %r" % (command, line))
-        return json.loads(line)
-
-    def timed(self, *commands):
-        begin = time.perf_counter()
-        for c in commands[:-1]:
-            self.send(c)
-        dump = self.ask(commands[-1])
-        return time.perf_counter() - begin, dump
-
-    def end(self):
-        self.send("quit")
-        self.process.stdin.close()
-        self.process.stdout.read()
-        _, status, usage = os.wait4(self.process.pid, 0)
-        if os.waitstatus_to_exitcode(status) != 0:
-            raise SystemExit("quiz-app ended with %d" % os.waitstatus_to_exitcode(status))
-        return usage.ru_maxrss / 1024.0
+from apprun import Run, store_name  # noqa: E402
 
 
 def measure(app, resources, data):
-    run = Run(app, resources, data)
+    run = Run(app, ["--resources", resources], data)
     dump = run.ask("dump")
     start = time.perf_counter() - run.started
     if dump["panels"] != ["ThemePanel"]:
@@ -79,7 +41,7 @@ def measure(app, resources, data):
     overview, dump = run.timed("click Resultaten", "dump")
     if dump["panels"] != ["ResultsOverviewPanel"]:
         raise SystemExit("the footer did not open the overview: %r" % dump["panels"])
-    peak = run.end()
+    _, peak = run.end()
     return start, tap, overview, peak
 
 
@@ -95,11 +57,7 @@ def main():
             resources = os.path.join(scratch, "edition-%d" % size)
             chapters = make_edition.write_edition(size, resources, 1)
             data = os.path.join(scratch, "data-%d" % size)
-            run = Run(app, resources, data)
-            run.send("type Sanne")
-            run.send("click Start")
-            run.ask("prefs")
-            run.end()
+            store_name(app, ["--resources", resources], data)
             samples = [measure(app, resources, data) for _ in range(runs)]
 
             def stat(i, scale):

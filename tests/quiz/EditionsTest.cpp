@@ -75,3 +75,13 @@ TEST(Editions, EveryNamedEditionHasAGradingAndItsTexts) {
     EXPECT_FALSE(content::ParseAppName("norda"));
     EXPECT_EQ(content::ToString(TEST_EDITION.appName), "?");
 }
+
+// The build lists the editions by folder (the browser's packages, page and
+// manifests, the content checks), read from the lines the names table is
+// made of but named by its own rule: both must give the same folders.
+TEST(Editions, TheBuildListsTheNamedEditionsByFolder) {
+    std::string folders;
+    for (AppName name : content::AllAppNames())
+        folders += (folders.empty() ? "" : " ") + content::FolderName(name);
+    EXPECT_EQ(folders, QUIZ_EDITIONS);
+}

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "Fixture.h"
+#include "content/AppName.h"
 #include "tools/ContentCheck.h"
 
 using tools::CheckContent;
@@ -185,7 +186,8 @@ TEST(ContentCheck, TableNotInUtf8IsReported) {
 }
 
 TEST(ContentCheck, ShippedEditionsHaveNoProblems) {
-    for (const char* edition : {"norda", "talma-one", "talma-two"}) {
+    for (content::AppName name : content::AllAppNames()) {
+        const std::string edition = content::FolderName(name);
         const auto root = std::filesystem::path(QUIZ_SOURCE_DIR) / "assets" / edition;
         ASSERT_TRUE(std::filesystem::is_directory(root)) << root;
         EXPECT_EQ(Lines(CheckContent(host::Resources(root))), std::vector<std::string>{})

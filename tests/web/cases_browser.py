@@ -3,6 +3,7 @@ reloads and browser restarts, the offline copy, real taps and keys on the
 canvas, the canvas size, and two tabs on one store."""
 
 import base64
+import csv
 import json
 import os
 import shutil
@@ -19,6 +20,7 @@ import cases_quiz
 
 SESSION = browserapp.SESSION
 WEB_SOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web")
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 
 
 def fixture_page(context, seed=7, width=540, height=960, scale=1, edition=None):
@@ -84,6 +86,39 @@ def case_reload_and_restart_keep_name_and_result():
             again.close()
     finally:
         edition.remove()
+
+
+def case_every_edition_opens_from_its_address():
+    # The page's list, the data packages and the manifests are written by the
+    # build from its list of editions: each asset folder must open as itself,
+    # and no edition or an unknown one as norda.
+    shipped = sorted(e for e in os.listdir(ASSETS)
+                     if os.path.isfile(os.path.join(ASSETS, e, "ApplicationConfig", "ApplicationConfig.json")))
+    check("norda" in shipped and len(shipped) >= 3, "the asset folders: %r" % shipped)
+    addresses = [("?edition=" + e, e) for e in shipped] + [("", "norda"), ("?edition=talma", "norda")]
+    for query, edition in addresses:
+        context = SESSION["browser"].context()  # its own store: every run starts at the login
+        try:
+            page = context.page()
+            page.before_load("window.quizTestSetup = {noServiceWorker: true};")
+            page.open(SESSION["server"].url + "index.html" + query)
+            page.driver("type Anna")
+            page.driver("click Start")
+            page.driver("frames 30")
+            texts = json_line(page, "dump")["texts"]
+            with open(os.path.join(ASSETS, edition, "Database", "Themes.csv"), newline="", encoding="utf-8") as f:
+                themes = [row[1].strip() for row in csv.reader(f) if row]
+            check(themes and all(t in texts for t in themes),
+                  "%r shows the themes of %s %r: %r" % (query, edition, themes, texts))
+            link = page.evaluate("document.querySelector('link[rel=manifest]').getAttribute('href')")
+            check(link == "manifest-%s.webmanifest" % edition, "%r links %r" % (query, link))
+            with open(os.path.join(SESSION["folder"], link), encoding="utf-8") as f:
+                manifest = json.load(f)
+            check(manifest["start_url"] == "index.html?edition=" + edition, "%s: %r" % (link, manifest))
+            warned = any("Unknown edition" in line for line in page.console)
+            check(warned == (query == "?edition=talma"), "%r warns: %r" % (query, page.console))
+        finally:
+            context.close()
 
 
 def case_offline_reload_starts():

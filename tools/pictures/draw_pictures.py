@@ -3,7 +3,7 @@
 
 Standard library only: every picture is drawn on a small RGB canvas at three
 times its final size and scaled down, which smooths the edges, then written as
-a PNG with zlib and struct. Run from anywhere:
+a PNG (tools/pngfile.py). Run from anywhere:
 
     python3 tools/pictures/draw_pictures.py
 
@@ -15,10 +15,13 @@ file name must be changed there too.
 
 import math
 import os
-import struct
-import zlib
+import sys
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+import pngfile  # noqa: E402
+
 ASSETS = os.path.join(ROOT, "assets")
 SUPERSAMPLE = 3
 
@@ -203,7 +206,7 @@ class Canvas:
         s = SUPERSAMPLE
         rows = []
         for y in range(self.height):
-            row = bytearray([0])  # filter type: none
+            row = bytearray()
             for x in range(self.width):
                 acc = [0, 0, 0]
                 for sy in range(s):
@@ -216,18 +219,8 @@ class Canvas:
                 n = s * s
                 row += bytes((acc[0] // n, acc[1] // n, acc[2] // n))
             rows.append(bytes(row))
-        raw = b"".join(rows)
-
-        def chunk(kind, data):
-            body = kind + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-
-        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
-        png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-               chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
         os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "wb") as out:
-            out.write(png)
+        pngfile.write_rgb(path, rows)
 
 
 # ---------------------------------------------------------------- NORDA
