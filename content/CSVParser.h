@@ -104,6 +104,7 @@ std::optional<EntryTable<T>> CSVParser::ParseViews(std::string_view csvString,
         if (error != nullptr) *error = ReaderError(reader);
         return std::nullopt;
     }
+    entries.Trim();
     return entries;
 }
 

@@ -145,6 +145,11 @@ public:
         return *entry;
     }
 
+    // Once the last record is in: the unused end of the last block goes back.
+    void Trim() noexcept {
+        if (!blocks.empty()) blocks.back().memory.Trim(usedInLastBlock * sizeof(Slot));
+    }
+
     // What the records' text cells view.
     TableText& Text() { return text; }
     const TableText& Text() const { return text; }
@@ -158,7 +163,9 @@ public:
 
 private:
     static constexpr std::size_t FIRST_BLOCK = 64;
-    static constexpr std::size_t LARGEST_BLOCK = 4096;
+    // Just past a large page, which fills several times quicker than small ones.
+    static constexpr std::size_t LARGEST_BLOCK =
+        std::max<std::size_t>(4096, host::PageBlock::LARGE_PAGE / sizeof(T) + 1);
 
     // Room for one record, made later in place.
     struct alignas(T) Slot {

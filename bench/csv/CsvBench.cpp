@@ -189,10 +189,12 @@ constexpr std::string_view ONCE_RECORDS = "--once-records";
 constexpr std::string_view ONCE_LIBCSV = "--once-libcsv";
 constexpr std::string_view ONCE_MAPPED = "--once-records-mapped";
 
-// Resident and private (anonymous) bytes of this process.
+// Resident and private (anonymous) bytes of this process, and of those the
+// ones on large pages.
 struct Memory {
     double resident = 0;
     double anonymous = 0;
+    double large = 0;
 };
 
 Memory MemoryNow() {
@@ -203,12 +205,18 @@ Memory MemoryNow() {
         if (std::sscanf(line.c_str(), "RssAnon: %ld kB", &kb) == 1) memory.anonymous = kb * 1024.0;
         if (std::sscanf(line.c_str(), "VmRSS: %ld kB", &kb) == 1) memory.resident = kb * 1024.0;
     }
+    std::ifstream rollup("/proc/self/smaps_rollup");
+    for (std::string line; std::getline(rollup, line);) {
+        long kb = 0;
+        if (std::sscanf(line.c_str(), "AnonHugePages: %ld kB", &kb) == 1)
+            memory.large = kb * 1024.0;
+    }
     return memory;
 }
 
 // One cold load in this fresh process; prints "<seconds> <rows> <resident
-// bytes added> <private bytes added>". What it loaded stays until the process
-// ends, as in the app.
+// bytes added> <private bytes added> <bytes on large pages added>". What it loaded stays until the
+// process ends, as in the app.
 int LoadOnce(std::string_view what, const std::filesystem::path& folder) {
     const host::Resources resources(folder);
     const Memory before = MemoryNow();
@@ -234,8 +242,8 @@ int LoadOnce(std::string_view what, const std::filesystem::path& folder) {
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     const Memory after = MemoryNow();
-    std::printf("%.6f %zu %.0f %.0f\n", took.count(), rows, after.resident - before.resident,
-                after.anonymous - before.anonymous);
+    std::printf("%.6f %zu %.0f %.0f %.0f\n", took.count(), rows, after.resident - before.resident,
+                after.anonymous - before.anonymous, after.large - before.large);
     return 0;
 }
 
@@ -267,14 +275,15 @@ Figure ColdLoad(const std::string& self, std::string_view what,
     best.seconds = 1e30;
     std::vector<double> times;
     for (int i = 0; i < COLD_RUNS; ++i) {
-        double seconds = 0, resident = 0, anonymous = 0;
+        double seconds = 0, resident = 0, anonymous = 0, large = 0;
         long rows = 0;
         const std::string command =
             "\"" + self + "\" " + std::string(what) + " \"" + folder.string() + "\"";
-        if (!RunAndRead(command, "%lf %ld %lf %lf", &seconds, &rows, &resident, &anonymous))
+        if (!RunAndRead(command, "%lf %ld %lf %lf %lf", &seconds, &rows, &resident, &anonymous,
+                        &large))
             return {};
         times.push_back(seconds);
-        if (seconds < best.seconds) best = {seconds, rows, 0, {resident, anonymous}};
+        if (seconds < best.seconds) best = {seconds, rows, 0, {resident, anonymous, large}};
     }
     best.median = Median(times);
     return best;
@@ -418,5 +427,8 @@ int main(int argc, char** argv) {
         "list %.2fx\n",
         double(escapedBytes) / bytes, double(ROWS * sizeof(content::QuestionEntry)) / bytes,
         sizeof(content::QuestionEntry), double(ROWS * sizeof(void*)) / bytes);
+    // Large pages are the system's to give; without them the load is slower.
+    std::printf("records' memory on large pages: %.1f of %.1f MB\n", coldRecords.memory.large / 1e6,
+                coldRecords.memory.anonymous / 1e6);
     return 0;
 }

@@ -20,7 +20,11 @@ std::unique_ptr<WholeFile> WholeFile::Read(const std::filesystem::path& file) {
         in.read(bytes + whole->size, std::streamsize(capacity - whole->size));
         whole->size += std::size_t(in.gcount());
         if (in.bad()) return nullptr;
-        if (whole->size < capacity) return whole;
+        if (whole->size < capacity) {
+            // A file that grew while read leaves up to half its block unused.
+            whole->block.Trim(whole->size);
+            return whole;
+        }
         // Still more: a larger block.
         capacity *= 2;
         PageBlock larger(capacity);
