@@ -16,7 +16,7 @@ namespace content {
 // *, value, value_or (a copy), comparison with text, and it converts to an
 // optional string. A view holds no text of its own: assign only text that
 // outlives the record (literals, the table's); a temporary string is refused.
-// Any bytes are text, NUL bytes included.
+// Any bytes are text, NUL bytes included. A cell moved from is absent.
 //
 // Records hold several cells each, so a cell is kept to 8 bytes. On x86-64
 // the length rides in the top 16 bits of the address, which user-space

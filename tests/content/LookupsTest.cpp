@@ -52,7 +52,8 @@ TEST_F(Lookups, ListsKeepTableOrderAndAreOneSharedObject) {
 
 TEST_F(Lookups, SingleLookupsTakeTheFirstMatchAndRetryWhenNothingMatched) {
     Load("1,Eerst,#111111,0\n1,Later,#222222,0", "10,H,1,0\n11,Wees,5,0",
-         "1,10,standaard,q,,,,,0,open\n2,99,standaard,q,,,,,0,open");
+         "1,10,standaard,q,,,,,0,open\n2,99,standaard,q,,,,,0,open", "1,1,a,1\n2,77,b,0",
+         "1,77,c\n2,2,d");
     EXPECT_EQ(Chapter(0).GetTheme(), &Theme(0));
     EXPECT_EQ(Chapter(1).GetTheme(), nullptr);
     EXPECT_EQ(Question(0).GetChapter(), &Chapter(0));
@@ -63,6 +64,21 @@ TEST_F(Lookups, SingleLookupsTakeTheFirstMatchAndRetryWhenNothingMatched) {
     // A found record is cached and stays.
     Chapter(0).ThemeID = 7;
     EXPECT_EQ(Chapter(0).GetTheme(), &Theme(0));
+
+    // The same for answers, whose questions the manager keeps for them.
+    AnswerMCEntry& option = *db.AnswerEntries()[0];
+    AnswerMCEntry& strayOption = *db.AnswerEntries()[1];
+    AnswerOpenEntry& strayAnswer = *db.AnswerOpenEntries()[0];
+    EXPECT_EQ(option.GetQuestion(), &Question(0));
+    EXPECT_EQ(db.AnswerOpenEntries()[1]->GetQuestion(), &Question(1));
+    EXPECT_EQ(strayOption.GetQuestion(), nullptr);
+    EXPECT_EQ(strayAnswer.GetQuestion(), nullptr);
+    strayOption.QuestionID = 2;
+    strayAnswer.QuestionID = 1;
+    EXPECT_EQ(strayOption.GetQuestion(), &Question(1));
+    EXPECT_EQ(strayAnswer.GetQuestion(), &Question(0));
+    option.QuestionID = 2;
+    EXPECT_EQ(option.GetQuestion(), &Question(0));
 }
 
 TEST_F(Lookups, ChapterPositionAndFullName) {
