@@ -294,7 +294,8 @@ TEST(CSVParser, LongCellsAndNulBytesReachTheRecordWhole) {
     std::string table = "1,2,artikel,\"met";
     table += '\0';
     table += "nul\",Titel,";
-    table += article + "," + "\"" + quoted + "\"" + ",,3,open\n4,5,standaard,kort\n";
+    table += article + "," + "\"" + quoted + "\"" +
+             ",,3,open\n4,5,standaard,kort";  // the last cell ends the text
     const auto rows = CSVParser::ParseEntries<QuestionEntry>(table);
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), 2u);
