@@ -6,14 +6,17 @@
 namespace content {
 
 QuestionEntry* AnswerEntry::GetQuestion() const {
-    if (question != nullptr || DatabaseManager == nullptr) return question;
+    if (DatabaseManager == nullptr) return nullptr;
+    auto& questions = DatabaseManager->answerQuestions;
+    if (const auto cached = questions.find(this); cached != questions.end()) return cached->second;
     for (QuestionEntry* candidate : DatabaseManager->QuestionEntries()) {
         if (candidate->QuestionID == QuestionID) {
-            question = candidate;
-            break;
+            // Only a found question is kept: a search that finds none runs again.
+            questions.emplace(this, candidate);
+            return candidate;
         }
     }
-    return question;
+    return nullptr;
 }
 
 }  // namespace content

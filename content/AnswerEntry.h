@@ -21,11 +21,9 @@ public:
 
     bool AssignColumn(int columnIndex, std::string_view value) override;
 
-    // The first question with this answer's QuestionID, or null.
+    // The first question with this answer's QuestionID, or null. Its
+    // cache, `question`, is kept by the manager (see DatabaseManager).
     QuestionEntry* GetQuestion() const;
-
-private:
-    mutable QuestionEntry* question = nullptr;
 };
 
 // In the header, so that the loader, which calls it for every cell, inlines it.

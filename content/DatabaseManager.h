@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "content/AnswerMCEntry.h"
@@ -42,6 +43,8 @@ public:
     bool IsLoaded() const { return loaded; }
 
 private:
+    friend class AnswerEntry;
+
     template <typename T>
     EntryTable<T> ParseEntries(const std::optional<host::TextAsset>& csvAsset);
 
@@ -50,6 +53,9 @@ private:
     EntryTable<ChapterEntry> chapters;
     EntryTable<QuestionEntry> questions;
     EntryTable<ThemeEntry> themes;
+    // Each answer's cached question, held here and not in the answer: there
+    // are millions of answers in a large edition and few are ever looked up.
+    mutable std::unordered_map<const AnswerEntry*, QuestionEntry*> answerQuestions;
     bool loaded = false;
 };
 

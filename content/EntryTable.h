@@ -20,8 +20,35 @@ namespace content {
 class TableText {
 public:
     TableText() = default;
-    TableText(TableText&&) noexcept = default;
-    TableText& operator=(TableText&&) noexcept = default;
+    // A text moved from is empty: its arena's current block went with the
+    // move, so it must not write there any more.
+    TableText(TableText&& other) noexcept
+        : kept(std::move(other.kept)),
+          keptTexts(std::move(other.keptTexts)),
+          blocks(std::move(other.blocks)),
+          current(std::exchange(other.current, nullptr)),
+          used(std::exchange(other.used, 0)),
+          held(std::exchange(other.held, 0)) {
+        other.kept.clear();
+        other.keptTexts.clear();
+        other.blocks.clear();
+    }
+    TableText& operator=(TableText&& other) noexcept {
+        if (this != &other) {
+            kept = std::move(other.kept);
+            keptTexts = std::move(other.keptTexts);
+            blocks = std::move(other.blocks);
+            current = std::exchange(other.current, nullptr);
+            used = std::exchange(other.used, 0);
+            held = std::exchange(other.held, 0);
+            other.kept.clear();
+            other.keptTexts.clear();
+            other.blocks.clear();
+        }
+        return *this;
+    }
+    TableText(const TableText&) = delete;
+    TableText& operator=(const TableText&) = delete;
 
     // Keeps `source` (whatever owns `text`) alive with the table.
     void Keep(std::shared_ptr<const void> source, std::string_view text) {
@@ -38,6 +65,7 @@ public:
             if (at >= begin && at + cell.size() <= begin + text.size()) return cell;
         }
         if (cell.empty()) return std::string_view("");
+        held += cell.size();
         if (cell.size() > ARENA_BLOCK / 4) {
             blocks.push_back(std::unique_ptr<char[]>(new char[cell.size()]));
             std::memcpy(blocks.back().get(), cell.data(), cell.size());
@@ -54,6 +82,9 @@ public:
         return {copy, cell.size()};
     }
 
+    // The bytes of the cells copied into the arena (for measuring).
+    std::size_t HeldBytes() const { return held; }
+
 private:
     static constexpr std::size_t ARENA_BLOCK = 16 * 1024;
 
@@ -62,6 +93,7 @@ private:
     std::vector<std::unique_ptr<char[]>> blocks;
     char* current = nullptr;
     std::size_t used = 0;
+    std::size_t held = 0;
 };
 
 // The records of one table, in row order, and the text their cells view.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/AnswerType.h"
+#include "content/ByteEnum.h"
 #include "content/CellConversion.h"
 #include "content/CellText.h"
 #include "content/Entry.h"
@@ -31,8 +32,15 @@ public:
     CellText ArticleTitle;
     CellText ArticleText;
     CellText ArticleSource;
-    CellText ImagePath;         // picture key, e.g. "Pictures\kaart"
-    int Order = 0;              // stored, never read
+    CellText ImagePath;  // picture key, e.g. "Pictures\kaart"
+    int Order = 0;       // stored, never read
+
+private:
+    // Here, in the room the word-aligned cells leave after Order.
+    mutable ByteEnum<QuestionType> questionType = QuestionType::None;
+    mutable ByteEnum<AnswerType> answerType = AnswerType::None;
+
+public:
     CellText AnswerTypeString;  // "meerkeuze", "open"
 
     bool AssignColumn(int columnIndex, std::string_view value) override;
@@ -73,8 +81,6 @@ private:
     };
     Links& Found() const;
 
-    mutable QuestionType questionType = QuestionType::None;
-    mutable AnswerType answerType = AnswerType::None;
     mutable std::unique_ptr<Links> links;
 };
 

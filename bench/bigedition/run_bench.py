@@ -1,6 +1,6 @@
 """Times quiz-app headless on generated big editions (a timed program, not a unit test).
 
-    python3 bench/bigedition/run_bench.py build/release/app/quiz-app [runs] [sizes...]
+    python3 bench/bigedition/run_bench.py APP [--peer OTHER_APP] [runs] [sizes...]
 
 For each size (questions; default 1000 10000 100000 1000000) it writes the
 edition with make_edition.py once, stores a name, then per run measures, in
@@ -10,6 +10,8 @@ overview (the results overview opened from the footer until it is dumped)
 and the process's peak resident memory. Prints min / median per size.
 (The tables are read for every run; the generator's files are cached by the
 system after the first.)
+With --peer, the runs of the two apps alternate on the same editions and each
+figure is also given as a ratio (APP / OTHER_APP, of the medians).
 Goals at 1,000,000 questions: start < 0.5 s, theme tap < 50 ms, peak < 400 MB.
 """
 
@@ -46,26 +48,40 @@ def measure(app, resources, data):
 
 
 def main():
-    app = sys.argv[1]
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
-    sizes = [int(s) for s in sys.argv[3:]] or [1000, 10000, 100000, 1000000]
+    args = sys.argv[1:]
+    apps = [args.pop(0)]
+    if args[:1] == ["--peer"]:
+        apps.append(args[1])
+        args = args[2:]
+    runs = int(args[0]) if args else 5
+    sizes = [int(s) for s in args[1:]] or [1000, 10000, 100000, 1000000]
     with tempfile.TemporaryDirectory() as scratch:
-        print("%10s %8s  %-17s %-17s %-17s %-15s" % (
-            "questions", "chapters", "start ms min/med", "tap ms min/med", "overview ms min/med",
-            "peak MB min/med"))
+        print("%10s %8s %-5s  %-17s %-17s %-17s %-15s" % (
+            "questions", "chapters", "app", "start ms min/med", "tap ms min/med",
+            "overview ms min/med", "peak MB min/med"))
         for size in sizes:
             resources = os.path.join(scratch, "edition-%d" % size)
             chapters = make_edition.write_edition(size, resources, 1)
             data = os.path.join(scratch, "data-%d" % size)
-            store_name(app, ["--resources", resources], data)
-            samples = [measure(app, resources, data) for _ in range(runs)]
+            store_name(apps[0], ["--resources", resources], data)
+            samples = [[] for _ in apps]
+            for _ in range(runs):
+                for a, app in enumerate(apps):
+                    samples[a].append(measure(app, resources, data))
 
-            def stat(i, scale):
-                values = [s[i] * scale for s in samples]
+            def stat(a, i, scale):
+                values = [s[i] * scale for s in samples[a]]
                 return "%7.1f / %7.1f" % (min(values), statistics.median(values))
 
-            print("%10d %8d  %s %s %s %s" % (size, chapters, stat(0, 1000), stat(1, 1000),
-                                            stat(2, 1000), stat(3, 1)), flush=True)
+            for a in range(len(apps)):
+                print("%10d %8d %-5s  %s %s %s %s" % (
+                    size, chapters, "app" if a == 0 else "peer", stat(a, 0, 1000),
+                    stat(a, 1, 1000), stat(a, 2, 1000), stat(a, 3, 1)), flush=True)
+            if len(apps) == 2:
+                ratios = ["%17.2fx" % (statistics.median(s[i] for s in samples[0]) /
+                                       statistics.median(s[i] for s in samples[1]))
+                          for i in range(4)]
+                print("%10s %8s %-5s  %s" % ("", "", "ratio", " ".join(ratios)), flush=True)
 
 
 if __name__ == "__main__":

@@ -366,9 +366,11 @@ int main(int argc, char** argv) {
     Figure memoryReader;
     memoryReader.seconds = BestSeconds([&] { memoryReader.rows = long(CountRows(table)); });
     Figure records;
+    std::size_t escapedBytes = 0;
     records.seconds = BestSeconds([&] {
         const auto loaded = LoadRecords(resources);
         records.rows = loaded ? long(loaded->size()) : 0;
+        escapedBytes = loaded ? loaded->Text().HeldBytes() : 0;
     });
     const std::string self = argv[0];
     const Figure coldReader = ColdLoad(self, ONCE_READER, folder);
@@ -418,6 +420,13 @@ int main(int argc, char** argv) {
     Ratio("reader vs Python passing", coldReader, passing.cold, "");
     std::printf("records' memory: %.2fx the table's bytes resident, %.2fx private (goal <= 1.5x)\n",
                 coldRecords.memory.resident / bytes, coldRecords.memory.anonymous / bytes);
+    // Where it goes: the text kept whole, the unescaped copies of cells with
+    // doubled quotes, the records and the list of them.
+    std::printf(
+        "  of which: text 1.00x, unescaped cells %.2fx, records %.2fx (%zu bytes each), "
+        "list %.2fx\n",
+        double(escapedBytes) / bytes, double(ROWS * sizeof(content::QuestionEntry)) / bytes,
+        sizeof(content::QuestionEntry), double(ROWS * sizeof(void*)) / bytes);
     // Large pages are the system's to give; without them the load is slower.
     std::printf("records' memory on large pages: %.1f of %.1f MB\n", coldRecords.memory.large / 1e6,
                 coldRecords.memory.anonymous / 1e6);

@@ -65,3 +65,24 @@ TEST(EntryTable, MovesHandTheRecordsOver) {
     }
     EXPECT_EQ(Counted::alive, 0);
 }
+
+TEST(EntryTable, AMovedFromTableHoldsNewCellsInAnArenaOfItsOwn) {
+    const std::string first = "eerste \"cel\"";
+    const std::string second = "tweede";
+    EntryTable<Counted> from;
+    {
+        const std::string_view held = from.Text().Hold(first);
+        EntryTable<Counted> to(std::move(from));
+        EXPECT_EQ(held, first);
+        // The arena went with `to` and goes with it now; writing there after
+        // this is a use after free (caught under the sanitizers).
+    }
+    const std::string_view again = from.Text().Hold(second);
+    EXPECT_EQ(again, second);
+    {
+        EntryTable<Counted> to;
+        to = std::move(from);
+        EXPECT_EQ(again, second);
+    }
+    EXPECT_EQ(from.Text().Hold(first), first);
+}

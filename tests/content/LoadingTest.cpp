@@ -252,6 +252,63 @@ TEST(CellText, ReadsLikeAnOptionalStringAndRefusesTemporaries) {
     static_assert(std::is_assignable_v<CellText&, const char*>);
 }
 
+TEST(CellText, ViewsAnyBytesOfAnyLengthAndCopiesKeepThem) {
+    // Lengths around the largest one kept beside the address, with NUL bytes
+    // inside and at the ends.
+    for (const std::size_t length : {std::size_t(1), std::size_t(65534), std::size_t(65535),
+                                     std::size_t(65536), std::size_t(200000)}) {
+        std::string bytes(length, 'a');
+        bytes.front() = '\0';
+        bytes[length / 2] = '\0';
+        bytes.back() = '\0';
+        const std::string_view text = bytes;
+        SCOPED_TRACE(length);
+        CellText cell(text);
+        ASSERT_TRUE(cell.has_value());
+        EXPECT_EQ(*cell, text);
+        EXPECT_EQ(cell->size(), length);
+        EXPECT_EQ(cell->data(), text.data()) << "a view, not a copy";
+        CellText copy = cell;
+        CellText assigned("x");
+        assigned = cell;
+        cell.reset();
+        EXPECT_FALSE(cell.has_value());
+        EXPECT_EQ(copy, text);
+        EXPECT_EQ(assigned, copy);
+        EXPECT_EQ(assigned->data(), text.data());
+        CellText moved = std::move(copy);
+        EXPECT_EQ(moved, text);
+        assigned = "y";
+        EXPECT_EQ(assigned, "y");
+        assigned = std::nullopt;
+        EXPECT_EQ(assigned, std::nullopt);
+    }
+    const std::string empty;
+    EXPECT_TRUE(CellText(std::string_view(empty.data(), 0)).has_value());
+    EXPECT_TRUE(CellText(std::string_view()).has_value()) << "a present empty cell";
+}
+
+TEST(CSVParser, LongCellsAndNulBytesReachTheRecordWhole) {
+    const std::string article(70000, 'w');
+    const std::string quoted = std::string(40000, 'q') + "\"\"" + std::string(40000, 'r');
+    std::string table = "1,2,artikel,\"met";
+    table += '\0';
+    table += "nul\",Titel,";
+    table += article + "," + "\"" + quoted + "\"" + ",,3,open\n4,5,standaard,kort\n";
+    const auto rows = CSVParser::ParseEntries<QuestionEntry>(table);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 2u);
+    const QuestionEntry& first = *(*rows)[0];
+    EXPECT_EQ(first.Question, std::string_view("met\0nul", 7));
+    EXPECT_EQ(first.ArticleText, article);
+    EXPECT_EQ(first.ArticleSource, std::string(40000, 'q') + "\"" + std::string(40000, 'r'));
+    EXPECT_EQ(first.ImagePath, "");
+    EXPECT_EQ(first.Order, 3);
+    EXPECT_EQ(first.GetAnswerType(), AnswerType::Open);
+    EXPECT_EQ((*rows)[1]->Question, "kort");
+    EXPECT_EQ((*rows)[1]->AnswerTypeString, std::nullopt);
+}
+
 TEST(CSVParser, ALargeTableKeepsEveryRecordInOrderAcrossItsBlocks) {
     std::string table;
     constexpr int ROWS = 20000;  // several blocks, each larger than the last
