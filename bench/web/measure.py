@@ -23,7 +23,10 @@ sys.dont_write_bytecode = True
 
 import cdp  # noqa: E402
 
-EDITIONS = ("norda", "talma-one", "talma-two")
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
+import editions  # noqa: E402
+
+EDITIONS = tuple(editions.folders())
 COUNT_FRAMES = """
 window.quizFrameRequests = 0;
 const requestFrame = window.requestAnimationFrame.bind(window);

@@ -21,8 +21,9 @@ REPO = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(REPO, "tests", "e2e"))
 
 import quizapp  # noqa: E402
+import editions  # noqa: E402  (tools/, on the path through quizapp)
 
-EDITIONS = {"norda": "NORDA", "talma-one": "TALMA_ONE", "talma-two": "TALMA_TWO"}
+EDITIONS = {editions.folder(n): n for n in editions.names()}
 
 
 class ShippedEdition:

@@ -16,12 +16,13 @@ import tempfile
 import zlib
 
 import quizapp
+import editions  # noqa: E402  (tools/, on the path through quizapp)
 from quizapp import App, Content, Failure, check
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(HERE))
 SIZES = ["360x640", "540x960", "1080x2340", "960x540"]
-EDITIONS = ["norda", "talma-one", "talma-two"]
+EDITIONS = editions.folders()
 WRONG_TYPED = "qqqq"
 
 

@@ -13,7 +13,9 @@ namespace testsupport {
 // with shapes the shipped editions lack: a chapter table shorter than the
 // chapter and a word only for chapter quizzes.
 inline const quiz::Edition TEST_EDITION = {
-    content::AppName{3},
+    // The number after the shipped editions, so that a real next one never
+    // takes its place.
+    static_cast<content::AppName>(content::AllAppNames().size()),
     {.chapter = {.scores = {2.0f, 4.0f, 6.0f, 8.0f},
                  .words = {{1, "Zwak"}, {INT_MAX, "Sterk"}},
                  .sentences = {{1, 0}, {INT_MAX, 5}},
