@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,9 @@ public:
     CellText Answer;
 
     bool AssignColumn(int columnIndex, std::string_view value) override;
+    // The columns AssignColumn keeps as text (Answer): only these
+    // outlive the read text of the table.
+    static constexpr std::uint64_t TEXT_COLUMNS = 0b100;
 
     // The first question with this answer's QuestionID, or null. Its
     // cache, `question`, is kept by the manager (see DatabaseManager).

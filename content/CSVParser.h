@@ -38,20 +38,22 @@ concept CsvMapped = requires {
 // Turns the text of a table into records, one per row, in row order.
 class CSVParser {
 public:
-    // Every cell goes to the record's AssignColumn with its position from 0,
-    // as a view that lives as long as the table: into the asset's text,
-    // which the table keeps, or (unescaped cells) into the table's arena.
+    // Every cell goes to the record's AssignColumn with its position from 0.
+    // The cells a record keeps as text (its TEXT_COLUMNS, or every cell for
+    // a type that names none) are copied, unescaped, into the table's arena,
+    // so the table owns its text and the caller may drop `csvString`.
     // A row that cannot be read or a cell that cannot be assigned stops the
     // reading: no table then, and `error` (when given) says why and where.
     template <typename T>
     requires std::derived_from<T, Entry> && std::default_initializable<T>
-    static std::optional<EntryTable<T>> ParseEntries(const host::TextAsset& csvAsset,
-                                                     TableError* error = nullptr);
-    // The same for a text the caller may drop: the table keeps a copy.
-    template <typename T>
-    requires std::derived_from<T, Entry> && std::default_initializable<T>
     static std::optional<EntryTable<T>> ParseEntries(std::string_view csvString,
                                                      TableError* error = nullptr);
+    template <typename T>
+    requires std::derived_from<T, Entry> && std::default_initializable<T>
+    static std::optional<EntryTable<T>> ParseEntries(const host::TextAsset& csvAsset,
+                                                     TableError* error = nullptr) {
+        return ParseEntries<T>(csvAsset.Text(), error);
+    }
 
     // Maps column i onto the i-th member of T::CSV_MEMBERS (int, bool,
     // std::string or std::optional<std::string>). Every row must have as many
@@ -62,9 +64,12 @@ public:
 
 private:
     template <typename T>
-    static std::optional<EntryTable<T>> ParseViews(std::string_view csvString,
-                                                   std::shared_ptr<const void> owner,
-                                                   TableError* error);
+    static bool KeepsText(std::size_t column) {
+        if constexpr (requires { T::TEXT_COLUMNS; })
+            return column < 64 && ((std::uint64_t(T::TEXT_COLUMNS) >> column) & 1) != 0;
+        else
+            return true;
+    }
     static TableError ReaderError(const host::CsvReader& reader);
     static TableError CellError(const host::CsvReader& reader, std::size_t cellIndex,
                                 std::string_view cell, std::string message);
@@ -74,24 +79,45 @@ private:
     static bool AssignMember(std::optional<std::string>& member, std::string_view cell);
 };
 
+namespace detail {
+
+// The last few short cells of each column, so that a word repeated down a
+// column (a question's type words) is kept once, not once per row.
+class RepeatedCells {
+public:
+    std::string_view Hold(TableText& text, std::size_t column, std::string_view cell) {
+        if (cell.empty() || cell.size() > LONGEST || column >= COLUMNS) return text.Copy(cell);
+        auto& seen = recent[column];
+        for (std::string_view known : seen)
+            if (known == cell) return known;
+        const std::string_view copy = text.Copy(cell);
+        seen[next[column]++ % std::size(seen)] = copy;
+        return copy;
+    }
+
+private:
+    static constexpr std::size_t LONGEST = 24;
+    static constexpr std::size_t COLUMNS = 16;
+    std::string_view recent[COLUMNS][4] = {};
+    std::uint8_t next[COLUMNS] = {};
+};
+
+}  // namespace detail
+
 template <typename T>
-std::optional<EntryTable<T>> CSVParser::ParseViews(std::string_view csvString,
-                                                   std::shared_ptr<const void> owner,
-                                                   TableError* error) {
+requires std::derived_from<T, Entry> && std::default_initializable<T> std::optional<EntryTable<T>>
+CSVParser::ParseEntries(std::string_view csvString, TableError* error) {
     EntryTable<T> entries;
     TableText& text = entries.Text();
-    text.Keep(std::move(owner), csvString);
+    detail::RepeatedCells repeated;
     host::CsvReader reader(csvString);
     std::vector<std::string_view> cells;
-    const auto begin = reinterpret_cast<std::uintptr_t>(csvString.data());
-    const auto end = begin + csvString.size();
     while (reader.ReadRow(cells)) {
         T& entry = entries.Add();
         for (std::size_t i = 0; i < cells.size(); ++i) {
-            std::string_view cell = cells[i];
-            // Nearly every cell views the text; only unescaped ones need a home.
-            const auto at = reinterpret_cast<std::uintptr_t>(cell.data());
-            if (at < begin || at > end) cell = text.Hold(cell);
+            // A number is read here and then dropped with the read text.
+            const std::string_view cell =
+                KeepsText<T>(i) ? repeated.Hold(text, i, cells[i]) : cells[i];
             // T is the exact type made here, so the call needs no virtual dispatch.
             if (!entry.T::AssignColumn(int(i), cell)) {
                 if (error != nullptr)
@@ -104,22 +130,9 @@ std::optional<EntryTable<T>> CSVParser::ParseViews(std::string_view csvString,
         if (error != nullptr) *error = ReaderError(reader);
         return std::nullopt;
     }
+    text.Trim();
     entries.Trim();
     return entries;
-}
-
-template <typename T>
-requires std::derived_from<T, Entry> && std::default_initializable<T> std::optional<EntryTable<T>>
-CSVParser::ParseEntries(const host::TextAsset& csvAsset, TableError* error) {
-    return ParseViews<T>(csvAsset.Text(), csvAsset.Owner(), error);
-}
-
-template <typename T>
-requires std::derived_from<T, Entry> && std::default_initializable<T> std::optional<EntryTable<T>>
-CSVParser::ParseEntries(std::string_view csvString, TableError* error) {
-    auto copy = std::make_shared<const std::string>(csvString);
-    const std::string_view text = *copy;
-    return ParseViews<T>(text, std::move(copy), error);
 }
 
 template <CsvMapped T>

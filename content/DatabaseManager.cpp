@@ -6,15 +6,22 @@
 namespace content {
 
 template <typename T>
-EntryTable<T> DatabaseManager::ParseEntries(const std::optional<host::TextAsset>& csvAsset) {
+EntryTable<T> DatabaseManager::ParseEntries(const std::optional<TableReference>& csvAsset) {
     EntryTable<T> table;
     if (!csvAsset) {
         // The missing reference itself has no name to show.
         host::Log::Error("File:  does not exist!");
         return table;
     }
+    // The records copy what they keep, so the read text goes with this scope.
+    const std::optional<host::TextAsset> text = csvAsset->Read();
+    if (!text) {
+        // Named at start, but gone (or unreadable) by now.
+        host::Log::Error("File: " + csvAsset->path + " does not exist!");
+        return table;
+    }
     TableError error;
-    auto records = CSVParser::ParseEntries<T>(*csvAsset, &error);
+    auto records = CSVParser::ParseEntries<T>(*text, &error);
     if (!records) {
         host::Log::Error("Cannot read table " + csvAsset->path + ".csv at " + error.Describe() +
                          ". The table stays empty.");

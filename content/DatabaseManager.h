@@ -46,7 +46,7 @@ private:
     friend class AnswerEntry;
 
     template <typename T>
-    EntryTable<T> ParseEntries(const std::optional<host::TextAsset>& csvAsset);
+    EntryTable<T> ParseEntries(const std::optional<TableReference>& csvAsset);
 
     EntryTable<AnswerMCEntry> answers;
     EntryTable<AnswerOpenEntry> openAnswers;

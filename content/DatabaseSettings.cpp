@@ -5,14 +5,21 @@
 
 namespace content {
 
+std::optional<host::TextAsset> TableReference::Read() const {
+    if (given) return given;
+    if (!resources) return std::nullopt;
+    return resources->LoadText(path);
+}
+
 std::shared_ptr<const DatabaseSettings> DatabaseSettings::Load(const host::Resources& resources,
                                                                std::string_view path) {
     const auto asset = resources.LoadAsset(path, TYPE);
     if (!asset) return nullptr;
     auto settings = std::make_shared<DatabaseSettings>();
-    std::optional<host::TextAsset>* fields[] = {&settings->AnswersClosed, &settings->AnswersOpen,
-                                                &settings->Chapters, &settings->Themes,
-                                                &settings->Questions};
+    const auto shared = std::make_shared<const host::Resources>(resources);
+    std::optional<TableReference>* fields[] = {&settings->AnswersClosed, &settings->AnswersOpen,
+                                               &settings->Chapters, &settings->Themes,
+                                               &settings->Questions};
     for (std::size_t i = 0; i < MEMBERS.size(); ++i) {
         bool wrongType = false;
         const auto tablePath = host::JsonString(asset->data, MEMBERS[i], &wrongType);
@@ -22,10 +29,12 @@ std::shared_ptr<const DatabaseSettings> DatabaseSettings::Load(const host::Resou
             continue;
         }
         if (!tablePath) continue;
-        *fields[i] = resources.LoadText(*tablePath);
-        if (!*fields[i])
-            host::Log::Error(std::string(path) + ".json: member \"" + std::string(MEMBERS[i]) +
-                             "\" names " + *tablePath + ", which does not exist.");
+        if (resources.HasText(*tablePath)) {
+            fields[i]->emplace(shared, *tablePath);
+            continue;
+        }
+        host::Log::Error(std::string(path) + ".json: member \"" + std::string(MEMBERS[i]) +
+                         "\" names " + *tablePath + ", which does not exist.");
     }
     return settings;
 }

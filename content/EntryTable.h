@@ -14,9 +14,9 @@
 
 namespace content {
 
-// Text that the records of one table view: the table's whole text, kept as
-// it was read, and an arena for the cells that had to be unescaped (doubled
-// quotes), in blocks that never move.
+// Text that the records of one table view: an arena that the loader copies
+// the kept cells into (unescaped), in blocks that never move, and any texts
+// kept whole alongside (a tool that also shows the rows as written).
 class TableText {
 public:
     TableText() = default;
@@ -27,6 +27,8 @@ public:
           keptTexts(std::move(other.keptTexts)),
           blocks(std::move(other.blocks)),
           current(std::exchange(other.current, nullptr)),
+          currentBlock(std::exchange(other.currentBlock, 0)),
+          room(std::exchange(other.room, 0)),
           used(std::exchange(other.used, 0)),
           held(std::exchange(other.held, 0)) {
         other.kept.clear();
@@ -39,6 +41,8 @@ public:
             keptTexts = std::move(other.keptTexts);
             blocks = std::move(other.blocks);
             current = std::exchange(other.current, nullptr);
+            currentBlock = std::exchange(other.currentBlock, 0);
+            room = std::exchange(other.room, 0);
             used = std::exchange(other.used, 0);
             held = std::exchange(other.held, 0);
             other.kept.clear();
@@ -64,16 +68,26 @@ public:
             const auto begin = reinterpret_cast<std::uintptr_t>(text.data());
             if (at >= begin && at + cell.size() <= begin + text.size()) return cell;
         }
+        return Copy(cell);
+    }
+
+    // A copy of `cell` in the arena, which lives as long as the table.
+    std::string_view Copy(std::string_view cell) {
         if (cell.empty()) return std::string_view("");
         held += cell.size();
-        if (cell.size() > ARENA_BLOCK / 4) {
-            blocks.push_back(std::unique_ptr<char[]>(new char[cell.size()]));
-            std::memcpy(blocks.back().get(), cell.data(), cell.size());
-            return {blocks.back().get(), cell.size()};
-        }
-        if (!current || ARENA_BLOCK - used < cell.size()) {
-            blocks.push_back(std::unique_ptr<char[]>(new char[ARENA_BLOCK]));
-            current = blocks.back().get();
+        if (room - used < cell.size()) {
+            // Blocks double as the table grows, so a large table's text lands
+            // on large pages in a few blocks; a long cell gets its own.
+            const std::size_t next = std::min(room == 0 ? FIRST_BLOCK : 2 * room, LARGEST_BLOCK);
+            if (cell.size() > next / 4) {
+                char* copy = Place(cell.size());
+                std::memcpy(copy, cell.data(), cell.size());
+                return {copy, cell.size()};
+            }
+            Trim();
+            current = Place(next);
+            currentBlock = blocks.size() - 1;
+            room = next;
             used = 0;
         }
         char* copy = current + used;
@@ -82,16 +96,40 @@ public:
         return {copy, cell.size()};
     }
 
-    // The bytes of the cells copied into the arena (for measuring).
+    // Once the last cell is in: the unused end of the current block goes back.
+    void Trim() noexcept {
+        if (current != nullptr) blocks[currentBlock].Trim(used);
+    }
+
+    // Whether `at` lies in this arena (for checks).
+    bool InArena(const char* at) const {
+        for (const host::PageBlock& block : blocks) {
+            const char* begin = static_cast<const char*>(block.Data());
+            if (at >= begin && at < begin + block.Size()) return true;
+        }
+        return false;
+    }
+
+    // The bytes copied into the arena (for measuring).
     std::size_t HeldBytes() const { return held; }
 
 private:
-    static constexpr std::size_t ARENA_BLOCK = 16 * 1024;
+    static constexpr std::size_t FIRST_BLOCK = 16 * 1024;
+    static constexpr std::size_t LARGEST_BLOCK = 2 * host::PageBlock::LARGE_PAGE;
+
+    char* Place(std::size_t bytes) {
+        host::PageBlock block(bytes);
+        if (block.Data() == nullptr) throw std::bad_alloc();
+        blocks.push_back(std::move(block));
+        return static_cast<char*>(blocks.back().Data());
+    }
 
     std::vector<std::shared_ptr<const void>> kept;
     std::vector<std::string_view> keptTexts;
-    std::vector<std::unique_ptr<char[]>> blocks;
+    std::vector<host::PageBlock> blocks;
     char* current = nullptr;
+    std::size_t currentBlock = 0;
+    std::size_t room = 0;
     std::size_t used = 0;
     std::size_t held = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,9 @@ public:
     CellText AnswerTypeString;  // "meerkeuze", "open"
 
     bool AssignColumn(int columnIndex, std::string_view value) override;
+    // The columns AssignColumn keeps as text (the type words, the question, the article, the
+    // picture): only these outlive the read text of the table.
+    static constexpr std::uint64_t TEXT_COLUMNS = 0b10'1111'1100;
 
     // The table words mapped exactly (case-sensitive, untrimmed). A word that
     // maps to nothing gives None and is compared again on the next call.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,9 @@ public:
     int Order = 0;         // stored, never read
 
     bool AssignColumn(int columnIndex, std::string_view value) override;
+    // The columns AssignColumn keeps as text (Name, ColorString): only these
+    // outlive the read text of the table.
+    static constexpr std::uint64_t TEXT_COLUMNS = 0b110;
 
     // The chapters naming this theme, in table order; the same list object
     // on every call, also when empty.

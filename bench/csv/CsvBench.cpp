@@ -132,7 +132,7 @@ std::size_t CountRows(std::string_view table) {
 }
 
 // The records as the app makes them: the file read by the resource loader,
-// the records viewing its text.
+// the kept cells copied into the table's arena and the read text dropped.
 std::optional<content::EntryTable<content::QuestionEntry>> LoadRecords(
     const host::Resources& resources) {
     const auto asset = resources.LoadText("questions");
@@ -366,11 +366,11 @@ int main(int argc, char** argv) {
     Figure memoryReader;
     memoryReader.seconds = BestSeconds([&] { memoryReader.rows = long(CountRows(table)); });
     Figure records;
-    std::size_t escapedBytes = 0;
+    std::size_t arenaBytes = 0;
     records.seconds = BestSeconds([&] {
         const auto loaded = LoadRecords(resources);
         records.rows = loaded ? long(loaded->size()) : 0;
-        escapedBytes = loaded ? loaded->Text().HeldBytes() : 0;
+        arenaBytes = loaded ? loaded->Text().HeldBytes() : 0;
     });
     const std::string self = argv[0];
     const Figure coldReader = ColdLoad(self, ONCE_READER, folder);
@@ -420,13 +420,11 @@ int main(int argc, char** argv) {
     Ratio("reader vs Python passing", coldReader, passing.cold, "");
     std::printf("records' memory: %.2fx the table's bytes resident, %.2fx private (goal <= 1.5x)\n",
                 coldRecords.memory.resident / bytes, coldRecords.memory.anonymous / bytes);
-    // Where it goes: the text kept whole, the unescaped copies of cells with
-    // doubled quotes, the records and the list of them.
-    std::printf(
-        "  of which: text 1.00x, unescaped cells %.2fx, records %.2fx (%zu bytes each), "
-        "list %.2fx\n",
-        double(escapedBytes) / bytes, double(ROWS * sizeof(content::QuestionEntry)) / bytes,
-        sizeof(content::QuestionEntry), double(ROWS * sizeof(void*)) / bytes);
+    // Where it goes: the kept cells (unescaped, repeated words once), the
+    // records and the list of them.
+    std::printf("  of which: kept text %.2fx, records %.2fx (%zu bytes each), list %.2fx\n",
+                double(arenaBytes) / bytes, double(ROWS * sizeof(content::QuestionEntry)) / bytes,
+                sizeof(content::QuestionEntry), double(ROWS * sizeof(void*)) / bytes);
     // Large pages are the system's to give; without them the load is slower.
     std::printf("records' memory on large pages: %.1f of %.1f MB\n", coldRecords.memory.large / 1e6,
                 coldRecords.memory.anonymous / 1e6);

@@ -244,6 +244,10 @@ std::optional<TextAsset> Resources::LoadText(std::string_view path) const {
     return TextAsset{std::string(path), std::move(bytes), text};
 }
 
+bool Resources::HasText(std::string_view path) const {
+    return Admit(path) && ResolveFile(std::string(path) + ".csv").has_value();
+}
+
 TextAsset::TextAsset(std::string path, std::string text) : path(std::move(path)) {
     auto copy = std::make_shared<const std::string>(std::move(text));
     this->text = StripBom(*copy);

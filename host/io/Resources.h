@@ -61,6 +61,8 @@ public:
 
     // The text resource `<path>.csv`; nothing if there is none.
     std::optional<TextAsset> LoadText(std::string_view path) const;
+    // Whether there is a text resource `<path>.csv`, without reading it.
+    bool HasText(std::string_view path) const;
 
     // The bytes of the file at `relativePath` (with its extension), as they
     // are; nothing if it is missing or refused.

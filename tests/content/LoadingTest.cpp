@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -208,28 +209,75 @@ TEST(DatabaseManager, TablesLoadInTheirOrderAndEachFailureIsItsOwn) {
     EXPECT_EQ(log.Messages(LogLevel::Error).size(), 5u);
 }
 
-TEST(DatabaseManager, RecordsViewTheirTableTextAndOutliveTheSettings) {
+TEST(DatabaseManager, RecordsOwnTheirTextOnceTheSettingsAndTheReadTextsAreGone) {
     DatabaseManager db;
     // Two rows with doubled quotes: the reader unescapes each into the same
     // buffer, so a cell kept as a view of that buffer would show the next one.
     auto settings = Settings(CLOSED, "1,101,\"\"\"Roma\"\"\"\n2,101,\"de \"\"Urbs\"\"\"\n",
                              CHAPTERS, THEMES, QUESTIONS);
-    const std::string_view themes = settings->Themes->Text();
+    const auto themesText = settings->Themes->Read();
+    ASSERT_TRUE(themesText);
+    const std::string_view themes = themesText->Text();
     db.databaseSettings = settings;
     db.Awake();
-    // The settings (and with them the read texts) may go: the tables keep them.
+    const CellText& name = db.ThemeEntries()[1]->Name;
+    EXPECT_FALSE(name->data() >= themes.data() && name->data() < themes.data() + themes.size())
+        << "a cell that views the read text dies with it";
+    // The read texts go (freed: a view into them is caught under the sanitizers).
     db.databaseSettings.reset();
     settings.reset();
-    const CellText& name = db.ThemeEntries()[1]->Name;
     EXPECT_EQ(name, "Geschiedenis");
-    EXPECT_TRUE(name->data() >= themes.data() && name->data() < themes.data() + themes.size())
-        << "a plain cell is a view of the table's text, not a copy";
+    EXPECT_EQ(db.ThemeEntries()[0]->Name, "Aardrijkskunde");
+    EXPECT_EQ(db.ThemeEntries()[0]->ColorString, "#46802a");
+    EXPECT_EQ(db.ChapterEntries()[2]->Name, "Romeinen");
+    EXPECT_EQ(db.AnswerEntries()[1]->Answer, "Den Haag");
     EXPECT_EQ(db.AnswerOpenEntries()[0]->Answer, "\"Roma\"");
     EXPECT_EQ(db.AnswerOpenEntries()[1]->Answer, "de \"Urbs\"");
-    EXPECT_EQ(db.QuestionEntries()[1]->ArticleText, "Regel 1\nRegel 2");
+    const QuestionEntry& article = *db.QuestionEntries()[1];
+    EXPECT_EQ(article.QuestionTypeString, "artikel");
+    EXPECT_EQ(article.Question, "Lees, en antwoord");
+    EXPECT_EQ(article.ArticleTitle, "Titel");
+    EXPECT_EQ(article.ArticleText, "Regel 1\nRegel 2");
+    EXPECT_EQ(article.ArticleSource, "Bron");
+    EXPECT_EQ(article.AnswerTypeString, "open");
+    EXPECT_EQ(db.QuestionEntries()[0]->AnswerTypeString, "meerkeuze");
     // Absent and empty stay apart.
     EXPECT_EQ(db.QuestionEntries()[0]->ImagePath, std::string());
     EXPECT_TRUE(db.QuestionEntries()[0]->ImagePath.has_value());
+}
+
+TEST(CSVParser, KeepsEveryTextCellInTheTablesArenaAndRepeatedWordsOnce) {
+    // Type words repeat down their columns, and come back after others.
+    std::string text =
+        "1,10,standaard,Eerste?,,,,,1,meerkeuze\n"
+        "2,10,standaard,Tweede?,,,,,2,open\n"
+        "3,10,artikel,Derde?,T,\"A \"\"b\"\"\",B,Plaatjes\\p,3,meerkeuze\n"
+        "4,11,standaard,standaard,,,,,4,meerkeuze\n";
+    auto rows = CSVParser::ParseEntries<QuestionEntry>(text);
+    // The table owns what it keeps: the text the caller read may go.
+    std::fill(text.begin(), text.end(), 'X');
+    text = std::string();
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 4u);
+    const TableText& arena = rows->Text();
+    for (const QuestionEntry* q : *rows)
+        for (const CellText* cell :
+             {&q->QuestionTypeString, &q->Question, &q->ArticleTitle, &q->ArticleText,
+              &q->ArticleSource, &q->ImagePath, &q->AnswerTypeString}) {
+            if ((*cell)->empty()) continue;
+            EXPECT_TRUE(arena.InArena((*cell)->data()))
+                << "question " << q->QuestionID << ": " << *cell;
+        }
+    const auto& q = *rows;
+    EXPECT_EQ(q[2]->ArticleText, "A \"b\"");
+    EXPECT_EQ(q[2]->ImagePath, "Plaatjes\\p");
+    EXPECT_EQ(q[3]->ChapterID, 11);
+    EXPECT_EQ(q[3]->Question, "standaard");
+    // A repeated word is one copy, in its column and after other words.
+    EXPECT_EQ(q[0]->QuestionTypeString->data(), q[1]->QuestionTypeString->data());
+    EXPECT_EQ(q[0]->QuestionTypeString->data(), q[3]->QuestionTypeString->data());
+    EXPECT_EQ(q[0]->AnswerTypeString->data(), q[2]->AnswerTypeString->data());
+    EXPECT_EQ(q[0]->AnswerTypeString->data(), q[3]->AnswerTypeString->data());
 }
 
 TEST(CellText, ReadsLikeAnOptionalStringAndRefusesTemporaries) {

@@ -3,6 +3,7 @@
 #include "TempResources.h"
 #include "content/ApplicationProfile.h"
 #include "content/ApplicationSettings.h"
+#include "content/DatabaseManager.h"
 #include "content/DatabaseSettings.h"
 #include "host/core/Log.h"
 
@@ -116,7 +117,9 @@ TEST_F(Profiles, DatabaseSettingsReadTheirTables) {
     const auto settings = DatabaseSettings::Load(host::Resources(dir.root));
     ASSERT_TRUE(settings);
     ASSERT_TRUE(settings->AnswersClosed);
-    EXPECT_EQ(settings->AnswersClosed->Text(), "1,2,x,1\n");
+    const auto closed = settings->AnswersClosed->Read();
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(closed->Text(), "1,2,x,1\n");
     EXPECT_EQ(settings->AnswersClosed->path, "Database/AnswersClosed");
     EXPECT_FALSE(settings->AnswersOpen);
     EXPECT_FALSE(settings->Chapters);
@@ -128,4 +131,31 @@ TEST_F(Profiles, DatabaseSettingsReadTheirTables) {
                   "Database/Hoofdstukken, which does not exist.",
                   "Database/DatabaseSettings.json: member \"Themes\" is not a resource path."}));
     EXPECT_EQ(DatabaseSettings::Load(host::Resources(dir.root / "nergens")), nullptr);
+}
+
+TEST_F(Profiles, TheManagerReadsTheNamedTablesWhenItLoads) {
+    dir.Write("Database/DatabaseSettings.json",
+              R"({"type": "DatabaseSettings", "Themes": "Database/Themes",
+                  "Chapters": "Database/Chapters", "Questions": "Database/Questions"})");
+    dir.Write("Database/Themes.csv", "1,Oud,#000000,1\n");
+    dir.Write("Database/Chapters.csv", "10,Kaarten,1,1\n");
+    dir.Write("Database/Questions.csv", "100,10,standaard,Waar?,,,,,1,open\n");
+    auto settings = DatabaseSettings::Load(host::Resources(dir.root));
+    ASSERT_TRUE(settings);
+    // Changed and removed after the settings were read, before the load.
+    dir.Write("Database/Themes.csv", "1,Nieuw,#000000,1\n");
+    dir.Remove("Database/Chapters.csv");
+    DatabaseManager db;
+    db.databaseSettings = std::move(settings);
+    LogCapture log;
+    db.Awake();
+    db.databaseSettings.reset();
+    ASSERT_EQ(db.ThemeEntries().size(), 1u);
+    EXPECT_EQ(db.ThemeEntries()[0]->Name, "Nieuw");
+    EXPECT_TRUE(db.ChapterEntries().empty());
+    ASSERT_EQ(db.QuestionEntries().size(), 1u);
+    EXPECT_EQ(db.QuestionEntries()[0]->Question, "Waar?");
+    EXPECT_EQ(log.Messages(LogLevel::Error),
+              (std::vector<std::string>{"File:  does not exist!", "File:  does not exist!",
+                                        "File: Database/Chapters does not exist!"}));
 }
