@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -88,8 +89,11 @@ public:
     std::string_view Hold(TableText& text, std::size_t column, std::string_view cell) {
         if (cell.empty() || cell.size() > LONGEST || column >= COLUMNS) return text.Copy(cell);
         auto& seen = recent[column];
+        // Most cells are new (numbered names differ at the end): the last
+        // byte settles them before a full comparison.
         for (std::string_view known : seen)
-            if (known == cell) return known;
+            if (known.size() == cell.size() && known.back() == cell.back() && known == cell)
+                return known;
         const std::string_view copy = text.Copy(cell);
         seen[next[column]++ % std::size(seen)] = copy;
         return copy;
