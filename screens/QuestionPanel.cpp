@@ -159,7 +159,7 @@ void QuestionPanel::VisitRefs(host::RefVisitor& visit) {
           imageContainer, articleContainer, contentArea, multipleChoiceArea, openAnswerArea,
           multipleChoiceGroup, multipleChoiceContinueButton, openAnswerField, openAnswerText,
           openAnswerContinueButton, contentScroll, copy, rightAnswerText, judgementRow,
-          judgementText, judgementIcon);
+          judgementText, judgementIcon, multipleChoiceExplanationText, openExplanationText);
 }
 
 }  // namespace screens

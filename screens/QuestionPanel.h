@@ -76,6 +76,10 @@ public:
     host::Ref<host::Image> judgementIcon;
     std::shared_ptr<const host::Sprite> rightMarkSprite;
     std::shared_ptr<const host::Sprite> wrongMarkSprite;
+    // Optional, in each answer area below its feedback: "Uitleg: ..." after
+    // any answer to a question with an explanation; hidden otherwise.
+    host::Ref<host::TextGraphic> multipleChoiceExplanationText;
+    host::Ref<host::TextGraphic> openExplanationText;
     // Optional: the scroll view of the content area, which each new
     // question opens at its top.
     host::Ref<host::ScrollRect> contentScroll;
