@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@ namespace host {
 struct SceneDump {
     struct ButtonInfo {
         std::string text;  // the first label text inside the button ("" if none)
+        // Interactable and taking the pointer (not in a panel still fading in).
         bool interactable = false;
     };
     struct FieldInfo {
@@ -27,11 +29,14 @@ struct SceneDump {
     std::vector<std::string> texts;  // every non-empty label, as shown (markup removed)
     std::vector<ButtonInfo> buttons;
     std::vector<FieldInfo> fields;
+    // The text of the item with the keyboard focus; none: null.
+    std::optional<std::string> focus;
 
     static SceneDump Of(Scene& scene, std::vector<std::string> panelNames);
 
     // One line: {"panels": [...], "texts": [...], "buttons": [{"text": ...,
-    // "interactable": ...}], "fields": [{"text": ..., "focused": ...}]}
+    // "interactable": ...}], "fields": [{"text": ..., "focused": ...}],
+    // "focus": ... or null}
     std::string ToJsonLine() const;
 };
 
@@ -41,9 +46,10 @@ std::string PreferencesJsonLine(const PreferenceStore& store);
 // The first active, non-empty label text inside `object` (depth first), as shown.
 std::string FirstLabelText(const Object& object);
 
-// The topmost button (last in draw order) that is active, enabled, whose
-// centre is on the screen and not clipped away, under no fully transparent
-// group, and whose subtree holds an active label showing exactly `text`.
+// The topmost button (last in draw order) that is active, enabled, under no
+// fully transparent group, reached by a tap somewhere on the screen
+// (GuiSystem::TapPointOf), and whose subtree holds an active label showing
+// exactly `text`.
 Button* FindVisibleButton(Scene& scene, std::string_view text);
 
 // The first such input field that is interactable.

@@ -287,6 +287,7 @@ DrawList GuiSystem::BuildDrawList() const {
     list.screenSize = scene.ScreenSize();
     DrawVisitor visitor(list, *metrics, FocusedField());
     for (Canvas* canvas : CanvasesInDrawOrder()) Walk(canvas->GetObject(), {}, visitor);
+    keyboard.AppendRing(list);
     return list;
 }
 
@@ -316,6 +317,36 @@ bool GuiSystem::IsPointVisible(const Object& object, Vector2 point) const {
 
 Component* GuiSystem::PressTargetAt(Vector2 point) const {
     return HandlerAbove<PointerPressHandler>(Raycast(point));
+}
+
+std::optional<Vector2> GuiSystem::TapPointOf(const Component& target) const {
+    const Object& object = target.GetObject();
+    if (!object.ActiveInHierarchy()) return std::nullopt;
+    Rect visible = Rect::Intersection(target.Transform().WorldRect(),
+                                      {0, 0, scene.ScreenSize().x, scene.ScreenSize().y});
+    for (const Object* o = object.Parent(); o != nullptr; o = o->Parent()) {
+        const RectMask* mask = o->GetComponent<RectMask>();
+        if (mask != nullptr && mask->Enabled())
+            visible = Rect::Intersection(visible, o->Transform().WorldRect());
+    }
+    // A sliver thinner than a fingertip's edge is not a target.
+    constexpr float MIN_SIDE = 2;
+    if (!(visible.width >= MIN_SIDE) || !(visible.height >= MIN_SIDE)) return std::nullopt;
+    const Vector2 centre = visible.Center();
+    if (PressTargetAt(centre) == &target) return centre;
+    // Partly covered: the nearest free point of a grid over the visible part.
+    constexpr int STEPS = 8;
+    std::vector<Vector2> points;
+    for (int i = 0; i <= STEPS; ++i)
+        for (int j = 0; j <= STEPS; ++j)
+            points.push_back({visible.x + 1 + (visible.width - 2) * float(i) / STEPS,
+                              visible.y + 1 + (visible.height - 2) * float(j) / STEPS});
+    std::stable_sort(points.begin(), points.end(), [&](Vector2 a, Vector2 b) {
+        return (a - centre).Length() < (b - centre).Length();
+    });
+    for (const Vector2& p : points)
+        if (PressTargetAt(p) == &target) return p;
+    return std::nullopt;
 }
 
 // Focus.
@@ -362,6 +393,7 @@ Component* GuiSystem::HandlerAbove(Graphic* hit) const {
 
 void GuiSystem::HandleInput() {
     DropLostFocus();
+    keyboard.BeginFrame();
     // A handler may feed more input; it belongs to the next frame.
     const std::vector<InputEvent> events = scene.Input().Events();
     // A wheel event carries the pointer position known when it was fed,
@@ -391,8 +423,13 @@ void GuiSystem::HandleInput() {
                 break;
             case InputEvent::Kind::KeyDown:
                 DropLostFocus();
-                if (InputField* field = FocusedField())
+                // A field keeps its editing keys; Tab and Up/Down leave it.
+                if (InputField* field = FocusedField(); field != nullptr && e.key != Key::Tab &&
+                                                        e.key != Key::BackTab && e.key != Key::Up &&
+                                                        e.key != Key::Down)
                     CallGuarded(*field, "a key press", [&] { field->HandleKeyDown(e.key); });
+                else
+                    keyboard.HandleKey(e.key);
                 break;
             case InputEvent::Kind::KeyUp:
                 break;
@@ -402,6 +439,7 @@ void GuiSystem::HandleInput() {
 
 void GuiSystem::HandlePointerDown(Vector2 position) {
     if (pointer.down) HandlePointerUp(pointer.lastPosition);
+    keyboard.HandlePointerDown();
     Graphic* hit = Raycast(position);
     Component* press = HandlerAbove<PointerPressHandler>(hit);
     Component* drag = HandlerAbove<PointerDragHandler>(hit);
@@ -472,6 +510,7 @@ void GuiSystem::HandleWheel(Vector2 position, Vector2 delta) {
 
 void GuiSystem::HandleLayout() {
     Layout();
+    keyboard.Settle();
 }
 
 void GuiSystem::RunLayout() {

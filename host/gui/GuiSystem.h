@@ -38,6 +38,7 @@
 #include "host/core/Ref.h"
 #include "host/gui/DrawList.h"
 #include "host/gui/FontMetrics.h"
+#include "host/gui/KeyboardFocus.h"
 #include "host/gui/Layout.h"
 #include "host/gui/Renderer.h"
 #include "host/gui/Texture.h"
@@ -133,6 +134,14 @@ public:
     // The component a press at `point` goes to: the press handler nearest
     // above the topmost raycast target there; nullptr if none.
     Component* PressTargetAt(Vector2 point) const;
+    // Where a tap acts on `target` (scene space): the point nearest the
+    // centre of its visible part (its rectangle within every RectMask above
+    // it and the screen) at which PressTargetAt answers `target`. None when
+    // no such point exists: covered (a footer's background between its
+    // buttons counts), masked or scrolled away, off the screen, or under a
+    // group that lets the pointer pass (a panel still fading in). The
+    // driver's taps, clicks and layout report all aim through this.
+    std::optional<Vector2> TapPointOf(const Component& target) const;
 
     // The input field that takes typed text, if any. Focus moves on a press
     // (to the pressed field, or away from every field) and by
@@ -142,6 +151,10 @@ public:
     void SetFocus(InputField* field);
     bool HasTextFocus() const { return FocusedField() != nullptr; }
     Event<GuiSystem> OnFocusChanged;
+
+    // The keyboard focus and its ring (Tab, arrows, Enter and Space).
+    KeyboardFocus& Keyboard() { return keyboard; }
+    const KeyboardFocus& Keyboard() const { return keyboard; }
 
     // Whether the pointer is down on this component's press (a pressed button).
     bool IsPressed(const Component& component) const;
@@ -186,6 +199,7 @@ private:
     PointerState pointer;
     Ref<Component> focused;
     PictureDecoder pictureDecoder;
+    KeyboardFocus keyboard{*this};
     std::unordered_map<std::string, std::weak_ptr<const Texture>> pictures;
 };
 
