@@ -207,6 +207,16 @@ void GuiSystem::SetFontMetrics(std::shared_ptr<const FontMetrics> value) {
     RequestLayout();
 }
 
+void GuiSystem::SetTextScale(float value) {
+    if (!(value >= 0.5f)) value = 0.5f;
+    if (value > 4) value = 4;
+    if (value == textScale) return;
+    textScale = value;
+    // Every label's cached layout depends on it, as on the metrics.
+    ++metricsVersion;
+    RequestLayout();
+}
+
 // Pictures.
 
 std::shared_ptr<const Texture> GuiSystem::LoadPicture(const Resources& resources,
