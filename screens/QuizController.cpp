@@ -6,8 +6,12 @@
 
 #include "host/core/Log.h"
 #include "host/scene/RefVisitor.h"
+#include "quiz/History.h"
+#include "quiz/Mistakes.h"
 #include "quiz/ThemeQuizzes.h"
+#include "screens/AppCalendar.h"
 #include "screens/ThemeController.h"
+#include "ui/ListItemError.h"
 
 namespace screens {
 
@@ -26,6 +30,14 @@ void QuizController::OpenThemeChapters(const content::ThemeEntry& theme) {
     }
     panel->themeTitle->SetText(theme.Name.value_or(""));
     panel->lister->List(quiz::GetQuizzes(theme, false));
+    if (QuizItem* mistakes = panel->mistakesItem.Get()) {
+        try {
+            mistakes->BindClick();
+            mistakes->ShowContent(quiz::MistakesQuiz(theme, AppCalendar::CurrentDay()));
+        } catch (const ui::ListItemError& error) {
+            host::Log::Error(mistakes->ToString() + ": " + error.what());
+        }
+    }
     panel->ColorChildren(theme);
     ThemeController* themes = ThemeController::Instance();
     if (themes == nullptr) return;  // already logged by the lookup
@@ -38,6 +50,15 @@ void QuizController::StartThemeQuiz() {
         return;
     }
     StartQuiz(quiz::ThemeQuiz(*openedTheme));
+}
+
+void QuizController::StartMistakesPractice(const content::ThemeEntry& theme) {
+    std::shared_ptr<quiz::Quiz> practice = quiz::MistakesQuiz(theme, AppCalendar::CurrentDay());
+    if (practice->GetQuestions(false)->empty()) {
+        OpenThemeChapters(theme);
+        return;
+    }
+    StartQuiz(std::move(practice));
 }
 
 void QuizController::StartQuiz(std::shared_ptr<quiz::Quiz> quizToStart) {
@@ -89,6 +110,10 @@ void QuizController::RestartQuiz() {
                          " has no theme to draw a practice test from");
         return;
     }
+    if (quiz->IsMistakesPractice()) {
+        StartMistakesPractice(*theme);
+        return;
+    }
     StartQuiz(quiz::ThemeQuiz(*theme));
 }
 
@@ -116,6 +141,10 @@ void QuizController::HandleQuestionFinished(quiz::QuestionResult result) {
         AnsweredQuestion entry;
         entry.number = questionIndex + 1;
         entry.question = (*questions)[std::size_t(questionIndex)];
+        // Every judged answer is remembered at once, so a quiz cut short
+        // still counts what was answered.
+        quiz::History::Record(entry.question->QuestionID, result.correct,
+                              quiz->IsMistakesPractice(), AppCalendar::CurrentDay());
         entry.correct = result.correct;
         // The handler that just finished is still the controller's.
         if (questionsController->questionHandler)
@@ -141,11 +170,16 @@ void QuizController::HandleQuestionFinished(quiz::QuestionResult result) {
     const int correct = int(std::count_if(results.begin(), results.end(),
                                           [](const quiz::QuestionResult& r) { return r.correct; }));
     const quiz::QuizResult counted(QuestionCount(), correct);
-    quiz->SetLastResult(counted);
     if (!resultPanel) {
+        if (!quiz->IsMistakesPractice()) quiz->SetLastResult(counted);
         host::Log::Error(ToString() + ": no resultPanel to show the result on");
         return;
     }
+    if (quiz->IsMistakesPractice()) {
+        resultPanel->ShowMistakesResult(quiz, counted, answered, AppCalendar::CurrentDay());
+        return;
+    }
+    quiz->SetLastResult(counted);
     // Shown as stored; should the store not give it back, as counted.
     const std::optional<quiz::QuizResult> stored = quiz->GetLastResult();
     if (!stored)
