@@ -52,12 +52,17 @@ public:
     content::SharedList<content::QuestionEntry> GetQuestions(bool filter);
 
     // The last stored result of this quiz; none when nothing (or only empty
-    // text) is stored, and always none for the practice of mistakes. A stored text that is no
-    // result reads as none with a warning naming the key, and is left in the store untouched.
+    // text) is stored, and always none for the practice of mistakes. A stored
+    // text that is no result reads as none with a warning naming the key, and
+    // is left in the store untouched. Counts outside the quiz (more right
+    // answers than questions, fewer than none) are read within it, with a
+    // warning.
     std::optional<QuizResult> GetLastResult() const;
     // Stores `value` as this quiz's last result, replacing the earlier one;
-    // the practice of mistakes stores nothing.
-    void SetLastResult(const QuizResult& value) const;
+    // the practice of mistakes stores nothing. False when it could not be
+    // kept on the device (it stays in memory and the store's next save tries
+    // again).
+    bool SetLastResult(const QuizResult& value) const;
 
 private:
     // "chapter_{QuizID}_result", for both kinds of quiz.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/core/Log.h"
+#include "host/io/PreferenceStore.h"
 #include "host/scene/RefVisitor.h"
 #include "quiz/History.h"
 #include "quiz/Mistakes.h"
@@ -170,22 +171,25 @@ void QuizController::HandleQuestionFinished(quiz::QuestionResult result) {
     const int correct = int(std::count_if(results.begin(), results.end(),
                                           [](const quiz::QuestionResult& r) { return r.correct; }));
     const quiz::QuizResult counted(QuestionCount(), correct);
+    // The practice of mistakes keeps no result of its own.
+    const bool kept = quiz->SetLastResult(counted);
     if (!resultPanel) {
-        if (!quiz->IsMistakesPractice()) quiz->SetLastResult(counted);
         host::Log::Error(ToString() + ": no resultPanel to show the result on");
         return;
     }
     if (quiz->IsMistakesPractice()) {
         resultPanel->ShowMistakesResult(quiz, counted, answered, AppCalendar::CurrentDay());
+        // Its answers went into the history, which may not have been kept.
+        resultPanel->ShowNotSaved(host::PreferenceStore::Current().Unsaved());
         return;
     }
-    quiz->SetLastResult(counted);
     // Shown as stored; should the store not give it back, as counted.
     const std::optional<quiz::QuizResult> stored = quiz->GetLastResult();
     if (!stored)
         host::Log::Warning("The result of quiz " + quiz->GetFullName() +
                            " could not be read back; it is shown as counted.");
     resultPanel->ShowResult(quiz, stored.value_or(counted));
+    resultPanel->ShowNotSaved(!kept);
 }
 
 void QuizController::FinishQuestions() {
