@@ -180,7 +180,7 @@ void QuizController::HandleQuestionFinished(quiz::QuestionResult result) {
     if (quiz->IsMistakesPractice()) {
         resultPanel->ShowMistakesResult(quiz, counted, answered, AppCalendar::CurrentDay());
         // Its answers went into the history, which may not have been kept.
-        resultPanel->ShowNotSaved(host::PreferenceStore::Current().Unsaved());
+        resultPanel->ShowNotSaved(host::PreferenceStore::Current().Unsaved().has_value());
         return;
     }
     // Shown as stored; should the store not give it back, as counted.
