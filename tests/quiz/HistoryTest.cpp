@@ -9,6 +9,9 @@
 #include "host/io/PreferenceStore.h"
 #include "quiz/Day.h"
 #include "quiz/History.h"
+#include "quiz/Mistakes.h"
+#include "quiz/QuizResult.h"
+#include "tests/support/EditionFixture.h"
 #include "tests/support/TempFolder.h"
 
 using quiz::Attempt;
@@ -229,4 +232,57 @@ TEST(History, SurvivesARestartOfTheStore) {
     EXPECT_EQ(state.due, D("2027-01-06"));
     EXPECT_EQ(History::Attempts(5).size(), 2u);
     host::PreferenceStore::SetCurrent(nullptr);
+}
+
+namespace {
+
+// Two chapters of one theme, 12 questions each, on the edition fixture.
+class MistakesWorld : public testsupport::EditionFixture {
+protected:
+    void SetUp() override {
+        EditionFixture::SetUp();
+        Load("1,Rekenen,#00796b,1\n", "10,Breuken,1,1\n11,Procenten,1,2\n",
+             Questions(10, 100, 12) + Questions(11, 200, 12));
+    }
+};
+
+}  // namespace
+
+TEST_F(MistakesWorld, AtMostFifteenDueMostOverdueFirstAndNothingStored) {
+    const Day start = D("2027-01-05");
+    // 20 mistakes over four days, the newest first in table order; one more
+    // is practised on to a later day, and two are answered right twice.
+    for (int i = 0; i < 20; ++i) {
+        const int question = i < 12 ? 100 + i : 200 + (i - 12);
+        History::Record(question, false, false, start + (3 - i / 5));
+    }
+    History::Record(211, false, false, start);
+    History::Record(211, true, true, start + 3);
+    History::Record(210, true, false, start);
+    History::Record(210, true, false, start);
+    History::Record(209, true, false, start);
+    History::Record(209, true, false, start);
+
+    const Day today = start + 3;
+    const quiz::MistakesDue due = quiz::ThemeMistakes(Theme(0), today);
+    EXPECT_EQ(due.due->size(), 20u);
+    EXPECT_EQ(due.next, start + 4);  // 211, practised right today
+    EXPECT_EQ(due.mastered, 2);
+    EXPECT_EQ(due.questions, 24);
+
+    const std::shared_ptr<quiz::Quiz> practice = quiz::MistakesQuiz(Theme(0), today);
+    ASSERT_TRUE(practice->IsMistakesPractice());
+    const auto questions = practice->GetQuestions(true);
+    ASSERT_EQ(questions->size(), std::size_t(quiz::MISTAKES_PER_PRACTICE));
+    // Answered wrong on the first day, due since then: first, in table order.
+    std::vector<int> first;
+    for (std::size_t i = 0; i < 5; ++i) first.push_back((*questions)[i]->QuestionID);
+    EXPECT_EQ(first, (std::vector<int>{203, 204, 205, 206, 207}));
+    EXPECT_EQ((*questions)[5]->QuestionID, 110);
+    EXPECT_EQ((*questions)[14]->QuestionID, 109);
+    EXPECT_FALSE(practice->GetLastResult());
+    practice->SetLastResult(quiz::QuizResult(15, 15));
+    for (const auto& [key, value] : Store().Values()) EXPECT_FALSE(key.ends_with("_result")) << key;
+    EXPECT_EQ(quiz::MasteredInChapter(Chapter(1)), 2);
+    EXPECT_EQ(quiz::MasteredInChapter(Chapter(0)), 0);
 }
