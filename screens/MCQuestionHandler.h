@@ -18,6 +18,8 @@ public:
 
     void Start() override;
     void Finish() override;
+    void HandleDigit(int number) override;
+    void HandleEnter() override;
 
 private:
     static constexpr float AUTO_NEXT_ANSWER_SECONDS = 2.0f;
@@ -25,11 +27,13 @@ private:
     void HandleAnswerSelected(const std::string& answer);
     void AutoSubmitDelayed(float delay);
     void HandleContinueClicked();
+    void ShowContinue(QuestionPanel& panel);
     void RemoveListeners();
 
     bool answeredCorrect = false;
     host::Subscription answerSelected;
     host::Subscription continueClicked;
+    bool answered = false;
 };
 
 }  // namespace screens
