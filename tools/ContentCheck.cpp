@@ -55,12 +55,17 @@ std::string ContentProblem::Format(const std::filesystem::path& root) const {
 }
 
 std::size_t ContentReport::Errors() const {
-    return std::size_t(std::count_if(problems.begin(), problems.end(),
-                                     [](const auto& p) { return p.severity == Severity::Error; }));
+    return unlistedErrors +
+           std::size_t(std::count_if(problems.begin(), problems.end(), [](const auto& p) {
+               return p.severity == Severity::Error && !p.summary;
+           }));
 }
 
 std::size_t ContentReport::Warnings() const {
-    return problems.size() - Errors();
+    return unlistedWarnings +
+           std::size_t(std::count_if(problems.begin(), problems.end(), [](const auto& p) {
+               return p.severity == Severity::Warning && !p.summary;
+           }));
 }
 
 int PrintContentReport(const ContentReport& report, const std::filesystem::path& root,
@@ -74,11 +79,9 @@ int PrintContentReport(const ContentReport& report, const std::filesystem::path&
 
 namespace {
 
+// Cells can be as long as a table: a message quotes the start of one.
 std::string Quoted(std::string_view text) {
-    std::string out = "\"";
-    out += text;
-    out += '"';
-    return out;
+    return "\"" + host::CellExcerpt(text) + "\"";
 }
 
 // A short typed answer is checked against the real words of its language.
@@ -162,6 +165,14 @@ public:
         CheckSimilarAnswers();
         CheckGiveaways();
         CheckSizes(profile);
+        for (const auto& [file, count] : unlisted) {
+            const std::size_t total = count.errors + count.warnings;
+            report.problems.push_back(
+                {count.errors > 0 ? Severity::Error : Severity::Warning, file, 0, 0,
+                 Plural(total, "more finding") + " in this file not listed (" +
+                     Plural(count.errors, "error") + ", " + Plural(count.warnings, "warning") + ")",
+                 true});
+        }
         std::stable_sort(report.problems.begin(), report.problems.end(),
                          [](const ContentProblem& a, const ContentProblem& b) {
                              if (a.file != b.file) return a.file < b.file;
@@ -173,8 +184,21 @@ public:
 
 private:
     void Add(Severity severity, const std::string& file, CsvPosition at, std::string message) {
+        if (listed[file]++ >= ContentReport::LISTED_PER_FILE) {
+            // A table that is wrong throughout would print itself many times over.
+            auto& count = unlisted[file];
+            ++(severity == Severity::Error ? count.errors : count.warnings);
+            ++(severity == Severity::Error ? report.unlistedErrors : report.unlistedWarnings);
+            return;
+        }
         report.problems.push_back({severity, file, at.line, at.column, std::move(message)});
     }
+    struct Unlisted {
+        std::size_t errors = 0;
+        std::size_t warnings = 0;
+    };
+    std::map<std::string, std::size_t> listed;
+    std::map<std::string, Unlisted> unlisted;
     void Error(const std::string& file, CsvPosition at, std::string message) {
         Add(Severity::Error, file, at, std::move(message));
     }

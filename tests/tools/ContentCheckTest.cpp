@@ -5,6 +5,7 @@
 
 #include "Fixture.h"
 #include "content/AppName.h"
+#include "host/io/CsvReader.h"
 #include "tools/ContentCheck.h"
 
 using tools::CheckContent;
@@ -183,6 +184,44 @@ TEST(ContentCheck, TableNotInUtf8IsReported) {
               "Windows-1252); save the table as UTF-8");
     fixture.Write("Database/Themes.csv", "1,\xC3\x89\xC3\xA9n \xF0\x9F\x98\x80,#336699,1\n");
     EXPECT_EQ(Lines(Check(fixture.root)), std::vector<std::string>{});
+}
+
+// A table that is wrong throughout: the first hundred findings of the file
+// are listed, one line stands for the rest, and every one is counted. A bad
+// cell is quoted by its start.
+TEST(ContentCheck, AFloodOfFindingsIsSummarisedAndLongCellsAreCut) {
+    FixtureCopy fixture("clean");
+    std::string themes = "1,Nederlands,#336699,1\n";
+    for (int i = 0; i < 250; ++i) themes += "1" + std::to_string(i) + ",Thema,geen kleur,1\n";
+    fixture.Write("Database/Themes.csv", themes);
+    const auto report = Check(fixture.root);
+    std::size_t listed = 0;
+    std::vector<std::string> summaries;
+    for (const auto& problem : report.problems) {
+        if (problem.file != "Database/Themes.csv") continue;
+        if (problem.summary)
+            summaries.push_back(problem.Format(""));
+        else
+            ++listed;
+    }
+    EXPECT_EQ(listed, tools::ContentReport::LISTED_PER_FILE);
+    ASSERT_EQ(summaries.size(), 1u);
+    EXPECT_NE(summaries[0].find("more findings in this file not listed"), std::string::npos)
+        << summaries[0];
+    EXPECT_GE(report.Errors(), 250u);
+
+    const std::string longCell = "7" + std::string(10000, 'x');
+    fixture.Write("Database/Themes.csv",
+                  "1,Nederlands,#336699,1\n" + longCell + ",Thema,#336699,1\n");
+    const auto lines = Lines(Check(fixture.root));
+    const auto bad = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("not a 32-bit integer") != std::string::npos;
+    });
+    ASSERT_NE(bad, lines.end());
+    EXPECT_NE(bad->find("\"" + longCell.substr(0, host::CELL_EXCERPT_BYTES) + "\u2026\""),
+              std::string::npos)
+        << *bad;
+    EXPECT_LT(bad->size(), 300u);
 }
 
 TEST(ContentCheck, ShippedEditionsHaveNoProblems) {
