@@ -51,7 +51,8 @@ struct ContentReport {
 // answers that other questions of the theme give away, pictures above the
 // size the app shows, chapters or themes too small for their quizzes, and
 // questions without an explanation (unless the rules list the edition's as
-// still being written) as warnings. Links between tables are judged only when both tables load.
+// still being written) and what a teacher would mark otherwise (ClassroomChecks)
+// as warnings. Links between tables are judged only when both tables load.
 ContentReport CheckContent(const host::Resources& resources, const ContentCheckRules& rules);
 
 // With the rules built into the check.
