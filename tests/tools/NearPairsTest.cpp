@@ -1,5 +1,3 @@
-#include "tools/NearPairs.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "quiz/Utils.h"
+#include "tools/NearPairs.h"
 
 namespace {
 
