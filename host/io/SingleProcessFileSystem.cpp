@@ -63,6 +63,10 @@ bool SingleProcessFileSystem::Exists(const std::filesystem::path& path) {
     return backend.Exists(path);
 }
 
+IoResult<FileKind> SingleProcessFileSystem::KindOf(const std::filesystem::path& path) {
+    return backend.KindOf(path);
+}
+
 IoStatus SingleProcessFileSystem::Rename(const std::filesystem::path& from,
                                          const std::filesystem::path& to) {
     // The file keeps its identity, and so its lock; a file replaced at `to`

@@ -32,6 +32,9 @@ public:
     IoResult<std::string> ReadFile(const std::filesystem::path& path,
                                    std::size_t maxBytes) override;
     bool Exists(const std::filesystem::path& path) override;
+    // The backend's answer: a folder or link at a store's name must be seen
+    // as one, so that it is set aside instead of blocking every save.
+    IoResult<FileKind> KindOf(const std::filesystem::path& path) override;
     IoStatus Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     IoStatus Link(const std::filesystem::path& existing,
                   const std::filesystem::path& newName) override;

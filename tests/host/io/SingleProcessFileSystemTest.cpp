@@ -3,6 +3,7 @@
 // layer must give back what the protocol relies on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -10,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "host/core/Log.h"
+#include "host/io/PreferenceStore.h"
 #include "host/io/SecureTextFile.h"
 #include "host/io/SingleProcessFileSystem.h"
 
@@ -37,6 +40,8 @@ public:
         return os.ReadFile(p, n);
     }
     bool Exists(const fs::path& p) override { return os.Exists(p); }
+    // Emscripten's lstat tells folders and links apart.
+    host::IoResult<host::FileKind> KindOf(const fs::path& p) override { return os.KindOf(p); }
     host::IoStatus Rename(const fs::path& a, const fs::path& b) override { return os.Rename(a, b); }
     host::IoStatus Link(const fs::path&, const fs::path&) override {
         return host::IoStatus::Fail("Cannot link: too many links", EMLINK);
@@ -121,6 +126,24 @@ TEST_F(SingleProcessFileSystemTest, ALiveLockIsRespectedAndAnAbandonedOneIsBroke
     ASSERT_TRUE(store.Write("newer"));
     EXPECT_EQ(*store.Read(), "newer");
     EXPECT_FALSE(fs::exists(names.lock));
+}
+
+// A folder where the store belongs is set aside, as on the desktop, and
+// saving works in the same session.
+TEST_F(SingleProcessFileSystemTest, AFolderAtTheStoreIsSetAsideAndSavingGoesOn) {
+    fs::create_directories(path / "keep");
+    host::SingleProcessFileSystem browser(backend);
+    host::LogCapture log;
+    host::PreferenceStore store(path, browser);
+    store.SetString("PlayerName", "Anouk");
+    EXPECT_FALSE(store.Unsaved()) << *store.Unsaved();
+    EXPECT_EQ(host::PreferenceStore(path, browser).GetString("PlayerName"), "Anouk");
+    const auto names = Names();
+    EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                            [](const std::string& name) {
+                                return name.find(".damaged-") != std::string::npos;
+                            }),
+              1);
 }
 
 TEST_F(SingleProcessFileSystemTest, LinkRefusesAnExistingNameAndAMissingOriginal) {
