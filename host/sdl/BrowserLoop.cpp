@@ -120,7 +120,7 @@ void Tick() {
     Scene& scene = *app->scene;
     const bool idle = !scene.NeedsAnotherFrame() && !app->host->Input()->AnyKeyHeld();
     if (!idle) return;
-    const std::optional<double> wait = scene.SecondsUntilNextFrame();
+    const std::optional<double> wait = app->host->SecondsUntilNextFrame();
     if (wait && *wait <= 0) return;
     Pause(wait);
 }
