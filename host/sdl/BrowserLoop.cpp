@@ -168,12 +168,10 @@ EMSCRIPTEN_KEEPALIVE const char* quiz_driver_run(const char* line) {
         printed = "error: the app has not started\n";
         return printed.c_str();
     }
-    // Commands that only look leave the app on the real clock; the first one
-    // that runs frames hands the clock to the driver, as under --script.
-    const std::string_view command =
-        std::string_view(line).substr(0, std::string_view(line).find_first_of(" \t"));
-    if (command != "dump" && command != "layout" && command != "prefs" && command != "screenshot")
-        app->driven = true;
+    // Commands that only look leave the app on the real clock, so a test can
+    // read the screen while the pupil's time runs; the first one that runs
+    // frames hands the clock to the driver, as under --script.
+    if (!host::ScriptDriver::OnlyLooks(line)) app->driven = true;
     printed = app->driver.Run(line);
     if (const auto code = app->driver.ExitCode()) host::sdl::Stop(*code);
     return printed.c_str();
