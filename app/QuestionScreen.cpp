@@ -101,6 +101,14 @@ screens::MultipleChoiceAnswerButton& AnswerButton(UiBuilder& ui, host::Object& g
     return answer;
 }
 
+// Below the feedback, after an answer to a question that has one: why.
+host::Text& ExplanationRow(UiBuilder& ui, host::Object& area) {
+    host::Text& text = ui.TextRow(area, "Explanation", "", style::BODY_SIZE, style::INK,
+                                  host::TextAnchor::UpperLeft);
+    text.GetObject().SetActive(false);
+    return text;
+}
+
 void BuildMultipleChoiceArea(UiBuilder& ui, host::Object& column, screens::QuestionPanel& panel,
                              host::ScrollRect& scroll) {
     host::Object& area = FittedColumn(ui, column, "MultipleChoiceArea", style::SPACING);
@@ -110,6 +118,7 @@ void BuildMultipleChoiceArea(UiBuilder& ui, host::Object& column, screens::Quest
         group.buttons.push_back(&AnswerButton(ui, groupObject, i));
     panel.multipleChoiceArea = &area;
     panel.multipleChoiceGroup = &group;
+    panel.multipleChoiceExplanationText = &ExplanationRow(ui, area);
     panel.multipleChoiceContinueButton = &ContinueButton(ui, area, scroll);
 }
 
@@ -142,6 +151,7 @@ void BuildOpenAnswerArea(UiBuilder& ui, host::Object& column, screens::QuestionP
     panel.openAnswerField = &field;
     panel.openAnswerText = &text;
     panel.rightAnswerText = &rightAnswer;
+    panel.openExplanationText = &ExplanationRow(ui, area);
     panel.openAnswerContinueButton = &ContinueButton(ui, area, scroll);
 }
 

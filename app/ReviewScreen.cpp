@@ -27,6 +27,7 @@ screens::ReviewLister& AddReviewTiles(UiBuilder& ui, host::Object& list) {
     item.answerText = &ui.TextRow(tile, "Answer", "", style::BODY_SIZE, style::INK);
     item.rightAnswerText = &ui.TextRow(tile, "RightAnswer", "", style::BODY_SIZE,
                                        style::RIGHT_ANSWER_INK, host::TextAnchor::UpperLeft, true);
+    item.explanationText = &ui.TextRow(tile, "Explanation", "", style::SMALL_SIZE, style::INK);
 
     host::Object& mark = ui.Box(tile, "Mark", {MARK_WIDTH, MARK_HEIGHT});
     UiBuilder::KeepOutOfLayout(mark);

@@ -20,7 +20,7 @@ class AnswerOpenEntry;
 
 // One row of the questions table: QuestionID, ChapterID, QuestionTypeString,
 // Question, ArticleTitle, ArticleText, ArticleSource, ImagePath, Order,
-// AnswerTypeString.
+// AnswerTypeString and, optionally, Explanation.
 class QuestionEntry : public Entry {
 public:
     // Typing errors tolerated in an open answer.
@@ -43,11 +43,14 @@ private:
 
 public:
     CellText AnswerTypeString;  // "meerkeuze", "open"
+    // Why the right answer is right, shown after every answer; absent in
+    // tables written before the column existed.
+    CellText Explanation;
 
     bool AssignColumn(int columnIndex, std::string_view value) override;
     // The columns AssignColumn keeps as text (the type words, the question, the article, the
-    // picture): only these outlive the read text of the table.
-    static constexpr std::uint64_t TEXT_COLUMNS = 0b10'1111'1100;
+    // picture, the explanation): only these outlive the read text of the table.
+    static constexpr std::uint64_t TEXT_COLUMNS = 0b110'1111'1100;
 
     // The table words mapped exactly (case-sensitive, untrimmed). A word that
     // maps to nothing gives None and is compared again on the next call.
@@ -117,6 +120,9 @@ inline bool QuestionEntry::AssignColumn(int columnIndex, std::string_view value)
             return AssignIntegerCell(Order, value);
         case 9:
             AnswerTypeString = value;
+            return true;
+        case 10:
+            Explanation = value;
             return true;
         default:
             return true;

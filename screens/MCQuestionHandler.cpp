@@ -6,6 +6,7 @@
 #include "content/AnswerMCEntry.h"
 #include "host/core/Log.h"
 #include "quiz/AnswerCheck.h"
+#include "screens/Explanation.h"
 #include "screens/QuestionController.h"
 #include "screens/QuestionPanel.h"
 
@@ -18,6 +19,8 @@ MCQuestionHandler::MCQuestionHandler(QuestionController& controller,
 void MCQuestionHandler::Start() {
     QuestionPanel& panel = *Panel();
     panel.multipleChoiceContinueButton->GetObject().SetActive(false);
+    if (panel.multipleChoiceExplanationText)
+        panel.multipleChoiceExplanationText->GetObject().SetActive(false);
     panel.questionText->SetText(question.Question.value_or(""));
 
     // Callbacks hold the handler weakly: one left behind never keeps it.
@@ -55,6 +58,7 @@ void MCQuestionHandler::HandleAnswerSelected(const std::string& answer) {
     givenAnswer = answer;
     answeredCorrect = quiz::CheckAnswerIsCorrect(question, answer);
     group.ShowAnswerStatus(answer, answeredCorrect);
+    ShowExplanation(panel->multipleChoiceExplanationText.Get(), question);
     if (answeredCorrect) {
         AutoSubmitDelayed(AUTO_NEXT_ANSWER_SECONDS);
         return;

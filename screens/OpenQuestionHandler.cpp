@@ -1,6 +1,7 @@
 #include "screens/OpenQuestionHandler.h"
 
 #include "quiz/AnswerCheck.h"
+#include "screens/Explanation.h"
 #include "screens/QuestionController.h"
 #include "screens/QuestionPanel.h"
 #include "screens/RightAnswer.h"
@@ -29,6 +30,7 @@ void OpenQuestionHandler::Start() {
     panel.openAnswerField->SetText("");
     panel.openAnswerText->SetColor(TYPING_COLOR);
     if (panel.rightAnswerText) panel.rightAnswerText->GetObject().SetActive(false);
+    if (panel.openExplanationText) panel.openExplanationText->GetObject().SetActive(false);
     // Typing goes into the answer at once, as on the login screen; a Q
     // typed there is a letter, not the key that clears the store.
     panel.openAnswerField->Select();
@@ -53,6 +55,7 @@ void OpenQuestionHandler::HandleInputSubmitted(const std::string& input) {
             panel->rightAnswerText->SetColor(RIGHT_COLOR);
             panel->rightAnswerText->GetObject().SetActive(true);
         }
+    ShowExplanation(panel->openExplanationText.Get(), question);
     if (panel->openAnswerContinueButton)
         panel->openAnswerContinueButton->GetObject().SetActive(true);
 }

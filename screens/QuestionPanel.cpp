@@ -158,7 +158,8 @@ void QuestionPanel::VisitRefs(host::RefVisitor& visit) {
     visit(chapterTitleText, questionIndexText, questionText, headerText, themeNavLister,
           imageContainer, articleContainer, contentArea, multipleChoiceArea, openAnswerArea,
           multipleChoiceGroup, multipleChoiceContinueButton, openAnswerField, openAnswerText,
-          openAnswerContinueButton, contentScroll, copy, rightAnswerText);
+          openAnswerContinueButton, contentScroll, copy, rightAnswerText,
+          multipleChoiceExplanationText, openExplanationText);
 }
 
 }  // namespace screens

@@ -66,6 +66,10 @@ public:
     // Optional, in openAnswerArea: "Goed antwoord: ..." after a wrong typed
     // answer; hidden otherwise.
     host::Ref<host::TextGraphic> rightAnswerText;
+    // Optional, in each answer area below its feedback: "Uitleg: ..." after
+    // any answer to a question with an explanation; hidden otherwise.
+    host::Ref<host::TextGraphic> multipleChoiceExplanationText;
+    host::Ref<host::TextGraphic> openExplanationText;
     // Optional: the scroll view of the content area, which each new
     // question opens at its top.
     host::Ref<host::ScrollRect> contentScroll;

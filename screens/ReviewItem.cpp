@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/scene/RefVisitor.h"
+#include "screens/Explanation.h"
 #include "screens/ReadableInk.h"
 #include "screens/RightAnswer.h"
 #include "ui/ListItemError.h"
@@ -26,11 +27,13 @@ void ReviewItem::ShowContent(const AnsweredQuestion& shown) {
         shown.correct ? std::nullopt : RightAnswer(*shown.question);
     rightAnswerText->GetObject().SetActive(right.has_value());
     if (right) rightAnswerText->SetText(RIGHT_PREFIX + *right);
+    ShowExplanation(explanationText.Get(), *shown.question);
 }
 
 void ReviewItem::VisitRefs(host::RefVisitor& visit) {
     Component::VisitRefs(visit);
-    visit(numberText, questionText, answerText, markText, markImage, rightAnswerText);
+    visit(numberText, questionText, answerText, markText, markImage, rightAnswerText,
+          explanationText);
 }
 
 }  // namespace screens

@@ -11,7 +11,8 @@
 namespace screens {
 
 // One row of the review: the question's number and text, the pupil's
-// answer, a right or wrong mark and, after a wrong answer, the right one.
+// answer, a right or wrong mark, after a wrong answer the right one, and
+// the explanation where the question has one.
 class ReviewItem : public host::Component, public ui::IListItem<AnsweredQuestion> {
     HOST_COMPONENT(ReviewItem)
 
@@ -31,6 +32,8 @@ public:
     host::Ref<host::Image> markImage;
     // Shown only after a wrong answer.
     host::Ref<host::TextGraphic> rightAnswerText;
+    // Optional: "Uitleg: ..." for a question with an explanation.
+    host::Ref<host::TextGraphic> explanationText;
 
     host::Color rightColor{0.275f, 0.502f, 0.165f, 1};
     host::Color wrongColor{0.80f, 0.10f, 0.10f, 1};

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "content/AnswerMCEntry.h"
 #include "content/AnswerOpenEntry.h"
 #include "content/CSVParser.h"
@@ -53,7 +56,7 @@ TEST(Records, StartAbsentAndTakeOnlyTheirColumns) {
 
     // Columns outside the layout change nothing, negative ones included.
     EXPECT_TRUE(question.AssignColumn(-1, "x"));
-    EXPECT_TRUE(question.AssignColumn(10, "x"));
+    EXPECT_TRUE(question.AssignColumn(11, "x"));
     EXPECT_TRUE(question.AssignColumn(3, ""));
     EXPECT_EQ(question.Question, std::string());  // empty, not absent
     EXPECT_FALSE(question.AssignColumn(0, "7a"));
@@ -93,6 +96,45 @@ TEST(Records, TypeWordsMapExactly) {
         EXPECT_EQ((*rows)[0]->GetQuestionType(), c.questionType) << c.table;
         EXPECT_EQ((*rows)[0]->GetAnswerType(), c.answerType) << c.table;
     }
+}
+
+// The explanation is an optional eleventh column, read in the table's own
+// dialect; a row without it has none, so older tables load as they did.
+TEST(Records, ExplanationIsTheOptionalLastColumn) {
+    const struct {
+        const char* table;
+        std::optional<std::string> explanation;
+    } cases[] = {
+        {"1,1,standaard,Q,,,,,0,open", std::nullopt},
+        {"1,1,standaard,Q,,,,,0,open,", ""},
+        {"1,1,standaard,Q,,,,,0,open,Een kaart is verkleind.", "Een kaart is verkleind."},
+        {"1,1,standaard,Q,,,,,0,open,\"Eerst, dan \"\"later\"\"\nklaar\"",
+         "Eerst, dan \"later\"\nklaar"},
+        {"1,1,standaard,Q,,,,,0,open,  Spaties buiten  ", "Spaties buiten"},
+        {"1,1,standaard,Q,,,,,0,open,Uitleg,extra", "Uitleg"},
+    };
+    for (const auto& c : cases) {
+        // The table keeps the text: the read text is gone before it is looked at.
+        std::string text = c.table;
+        auto rows = CSVParser::ParseEntries<QuestionEntry>(text);
+        std::fill(text.begin(), text.end(), '#');
+        ASSERT_TRUE(rows && rows->size() == 1) << c.table;
+        const QuestionEntry& question = *(*rows)[0];
+        EXPECT_EQ(question.Explanation.has_value(), c.explanation.has_value()) << c.table;
+        if (c.explanation) {
+            EXPECT_EQ(question.Explanation, *c.explanation) << c.table;
+        }
+        EXPECT_EQ(question.GetAnswerType(), AnswerType::Open) << c.table;
+    }
+
+    // Rows with and without the column in one table each keep their own.
+    auto mixed = CSVParser::ParseEntries<QuestionEntry>(
+        "1,1,standaard,Q,,,,,0,open,Eerste\n2,1,standaard,Q,,,,,0,open\n"
+        "3,1,standaard,Q,,,,,0,meerkeuze,Derde\n");
+    ASSERT_TRUE(mixed && mixed->size() == 3);
+    EXPECT_EQ((*mixed)[0]->Explanation, "Eerste");
+    EXPECT_FALSE((*mixed)[1]->Explanation.has_value());
+    EXPECT_EQ((*mixed)[2]->Explanation, "Derde");
 }
 
 TEST(Records, ResolvedTypeIsCachedButNoneIsComparedAgain) {
