@@ -167,9 +167,9 @@ class Page:
     def call(self, method, params=None, timeout=60):
         return self.browser.send(method, params, session=self.session, timeout=timeout)
 
-    def resize(self, width, height, scale=1):
+    def resize(self, width, height, scale=1, mobile=False):
         self.call("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": scale, "mobile": False})
+            "width": width, "height": height, "deviceScaleFactor": scale, "mobile": mobile})
 
     def before_load(self, source):
         self.call("Page.addScriptToEvaluateOnNewDocument", {"source": source})
