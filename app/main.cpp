@@ -94,5 +94,5 @@ int main(int argc, char** argv) {
         PrintRecords(log.Records());
     }
     app::InstallPreferenceStore(edition, options->dataDir);
-    return app::RunApp(*options, database, std::string(content::ToString(edition)), std::cout);
+    return app::RunApp(*options, database, content::DisplayName(edition), std::cout);
 }
