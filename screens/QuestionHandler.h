@@ -35,6 +35,9 @@ public:
     // the question came: back key, Escape, a footer button): the question
     // takes up where it was.
     virtual void Resume() {}
+    // Digit key `number` (1 to 9) went down while no field had the focus:
+    // a multiple-choice question takes it as its option of that number.
+    virtual void HandleDigit(int /*number*/) {}
     // What the pupil answered: the chosen option or the typed text; empty
     // before an answer.
     const std::string& GivenAnswer() const { return givenAnswer; }

@@ -288,6 +288,7 @@ DrawList GuiSystem::BuildDrawList() const {
     list.screenSize = scene.ScreenSize();
     DrawVisitor visitor(list, *metrics, FocusedField());
     for (Canvas* canvas : CanvasesInDrawOrder()) Walk(canvas->GetObject(), {}, visitor);
+    keyboard.AppendRing(list);
     return list;
 }
 
@@ -397,6 +398,7 @@ Component* GuiSystem::HandlerAbove(Object* from) const {
 
 void GuiSystem::HandleInput() {
     DropLostFocus();
+    keyboard.BeginFrame();
     // A handler may feed more input; it belongs to the next frame.
     const std::vector<InputEvent> events = scene.Input().Events();
     // A wheel event carries the pointer position known when it was fed,
@@ -426,8 +428,13 @@ void GuiSystem::HandleInput() {
                 break;
             case InputEvent::Kind::KeyDown:
                 DropLostFocus();
-                if (InputField* field = FocusedField())
+                // A field keeps its editing keys; Tab and Up/Down leave it.
+                if (InputField* field = FocusedField(); field != nullptr && e.key != Key::Tab &&
+                                                        e.key != Key::BackTab && e.key != Key::Up &&
+                                                        e.key != Key::Down)
                     CallGuarded(*field, "a key press", [&] { field->HandleKeyDown(e.key); });
+                else
+                    keyboard.HandleKey(e.key);
                 break;
             case InputEvent::Kind::KeyUp:
                 break;
@@ -437,6 +444,7 @@ void GuiSystem::HandleInput() {
 
 void GuiSystem::HandlePointerDown(Vector2 position) {
     if (pointer.down) HandlePointerUp(pointer.lastPosition);
+    keyboard.HandlePointerDown();
     Graphic* hit = Raycast(position);
     Component* press = HandlerAbove<PointerPressHandler>(hit);
     Component* drag = HandlerAbove<PointerDragHandler>(hit);
@@ -517,6 +525,7 @@ void GuiSystem::HandleWheel(Vector2 position, Vector2 delta) {
 
 void GuiSystem::HandleLayout() {
     Layout();
+    keyboard.Settle();
 }
 
 void GuiSystem::RunLayout() {
