@@ -275,6 +275,13 @@ void SdlHost::RunFrame(double deltaSeconds) {
 }
 
 void SdlHost::Present() {
+#ifdef __EMSCRIPTEN__
+    // After the frame's late updates, whoever runs the frame.
+    if (scene != nullptr && scene->AsksBeforeClosing() != pageAsksBeforeLeaving) {
+        pageAsksBeforeLeaving = scene->AsksBeforeClosing();
+        AskBeforeLeavingPage(pageAsksBeforeLeaving);
+    }
+#endif
     if (window != nullptr) SDL_RenderPresent(sdlRenderer);
 }
 

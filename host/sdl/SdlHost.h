@@ -172,6 +172,7 @@ private:
     EventToken renderToken;
     float canvasScale = 1;
     bool textInputActive = false;
+    bool pageAsksBeforeLeaving = false;  // the browser's leave prompt is on
     bool quitRequested = false;
     bool lastFrameIdle = true;
     RealClock clock;

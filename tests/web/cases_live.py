@@ -101,6 +101,9 @@ def play_a_chapter(profile):
                 pupil.back_button()
                 say_no_and_stay(pupil, at, "the back button")
                 asked_back = True
+                # So does a reload; staying keeps the question.
+                pupil.expect(pupil.reload_asks_first(), "a reload during the quiz asks first")
+                pupil.expect(position_of(pupil.dump()) == at, "staying keeps %s" % at)
             right = seen_wrong or number < 3
             given.append(answer_choice(pupil, question, at, right))
             seen_wrong = seen_wrong or not right
@@ -120,6 +123,12 @@ def play_a_chapter(profile):
         pupil.expect(position_of(again) == "vraag 1 van 7" and "H1 Breuken" in again["texts"],
                      "Opnieuw starts the chapter again: %r" % again["texts"])
         pupil.expect(not pupil.page.errors, "no errors on the page: %r" % pupil.page.errors)
+        # Outside a quiz nothing is lost: a reload goes without asking.
+        pupil.tap("Thema's")
+        pupil.until("the leave dialog of the new quiz", asking_to_leave)
+        pupil.tap("Ja")
+        pupil.until("the theme list", lambda d: not in_quiz(d) and "ChoicePanel" not in d["panels"])
+        pupil.expect(not pupil.reload_asks_first(), "a reload outside a quiz does not ask")
     finally:
         edition.remove()
 

@@ -150,6 +150,7 @@ class Page:
             "targetId": self.target, "flatten": True})["sessionId"]
         self.console = []
         self.errors = []
+        self.dialogs = []  # the page's own prompts (alert, beforeunload), as they opened
         self.browser._listeners.setdefault(self.session, []).append(self._event)
         self.call("Runtime.enable")
         self.call("Page.enable")
@@ -160,6 +161,8 @@ class Page:
         if method == "Runtime.consoleAPICalled":
             text = " ".join(str(a.get("value", a.get("description", ""))) for a in params["args"])
             self.console.append(text)
+        elif method == "Page.javascriptDialogOpening":
+            self.dialogs.append(params)
         elif method == "Runtime.exceptionThrown":
             details = params["exceptionDetails"]
             self.errors.append(details.get("exception", {}).get("description", details.get("text")))

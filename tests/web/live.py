@@ -160,6 +160,23 @@ class Pupil:
     def enter(self):
         self.key("Enter", "Enter", 13)
 
+    def reload_asks_first(self):
+        """Reloads the page as a pupil would (F5); whether the browser's leave prompt
+        asked first. Asked, the pupil stays; not asked, the page has reloaded."""
+        asked = len(self.page.dialogs)
+        self.page.evaluate("window.quizReloading = true; setTimeout(() => location.reload(), 0)")
+        # Nothing is asked of the page meanwhile: an open prompt holds its scripts.
+        end = time.monotonic() + 2
+        while time.monotonic() < end and len(self.page.dialogs) == asked:
+            time.sleep(0.05)
+        if len(self.page.dialogs) > asked:
+            self.expect(self.page.dialogs[-1]["type"] == "beforeunload",
+                        "the prompt is the leave prompt: %r" % self.page.dialogs[-1])
+            self.page.call("Page.handleJavaScriptDialog", {"accept": False})
+            return True
+        self.page.wait_for("!window.quizReloading && typeof window.quizDriver === 'function'")
+        return False
+
     def back_button(self):
         """The browser's own back button."""
         history = self.page.call("Page.getNavigationHistory")
