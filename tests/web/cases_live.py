@@ -63,7 +63,7 @@ def answer_choice(pupil, question, at, right):
         dump = pupil.until("the next screen after a right option", lambda d: position_of(d) != at,
                            timeout=AUTO_NEXT[1] + 2)
         took = time.monotonic() - tapped
-        pupil.expect(AUTO_NEXT[0] - 0.05 <= took <= AUTO_NEXT[1],
+        pupil.expect(AUTO_NEXT[0] <= took <= AUTO_NEXT[1],
                      "a right option moves on after 2 s by itself, here after %.2f s" % took)
         return option
     dump = pupil.until("Verder after a wrong option", lambda d: any(
