@@ -21,6 +21,7 @@
 #include "ui/PlaceBelow.h"
 #include "ui/ScrollCue.h"
 #include "ui/ShrinkToLines.h"
+#include "ui/SplitLayoutGroup.h"
 
 namespace app {
 
@@ -192,7 +193,7 @@ screens::QuestionImageContainer& BuildPicture(host::Object& column, const Conten
         host::ContentSizeFitter::Fit::PreferredSize;
     host::Object& picture = row.CreateChild("Picture");
     picture.Transform().SetSizeDelta({0, 0});
-    const float maxWidth = style::REFERENCE_WIDTH - 2 * style::MARGIN;
+    const float maxWidth = style::MAX_COLUMN_WIDTH;
     auto& element = picture.AddComponent<host::LayoutElement>();
     element.preferredWidth = maxWidth;
     auto& container = picture.AddComponent<screens::QuestionImageContainer>();
@@ -262,7 +263,22 @@ QuestionScreen BuildQuestionScreen(UiBuilder& ui, host::Object& parent) {
     // to their content); the column only places them and sets their width.
     column.GetComponent<host::VerticalLayoutGroup>()->childControlHeight = false;
 
-    host::Object& questionCard = FittedColumn(ui, column, "QuestionCard", 0, {20, 20, 18, 18});
+    // The question (with its picture or article) and the answers: one above
+    // the other, or side by side on a wide screen.
+    host::Object& sidesObject = column.CreateChild("Sides");
+    auto& sides = sidesObject.AddComponent<ui::SplitLayoutGroup>();
+    sides.splitWidth = style::SPLIT_WIDTH - 2 * style::MARGIN;
+    sides.spacing = ROW_SPACING;
+    sides.gap = style::SPLIT_GAP;
+    sidesObject.AddComponent<host::ContentSizeFitter>().verticalFit =
+        host::ContentSizeFitter::Fit::PreferredSize;
+    host::Object& questionSide = FittedColumn(ui, sidesObject, "QuestionSide", ROW_SPACING);
+    host::Object& answerSide = FittedColumn(ui, sidesObject, "AnswerSide", ROW_SPACING);
+    for (host::Object* side : {&questionSide, &answerSide})
+        side->GetComponent<host::VerticalLayoutGroup>()->childControlHeight = false;
+
+    host::Object& questionCard =
+        FittedColumn(ui, questionSide, "QuestionCard", 0, {20, 20, 18, 18});
     ui.AddTile(questionCard, style::CARD).SetRaycastTarget(false);
     panel.questionText =
         &TextRow(ui, questionCard, "QuestionText", style::BODY_SIZE, style::INK, true);
@@ -271,11 +287,13 @@ QuestionScreen BuildQuestionScreen(UiBuilder& ui, host::Object& parent) {
     room.viewport = &view.Transform();
     room.column = &column.Transform();
     room.spacing = style::SPACING;
-    panel.imageContainer = &BuildPicture(column, room);
+    room.sides = &sides;
+    room.side = &questionSide.Transform();
+    panel.imageContainer = &BuildPicture(questionSide, room);
     host::Object& pictureRow = *panel.imageContainer->GetObject().Parent();
-    BuildArticle(ui, column, panel, room);
-    BuildMultipleChoiceArea(ui, column, panel, scroll);
-    BuildOpenAnswerArea(ui, column, panel, scroll);
+    BuildArticle(ui, questionSide, panel, room);
+    BuildMultipleChoiceArea(ui, answerSide, panel, scroll);
+    BuildOpenAnswerArea(ui, answerSide, panel, scroll);
     // The picture and the article leave room for the answers and "Verder",
     // so that nothing moves when "Verder" appears.
     for (ContentRoom* fitRoom : {&pictureRow.GetComponent<PictureFit>()->room,
