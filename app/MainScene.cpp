@@ -3,6 +3,7 @@
 #include "app/ChapterScreen.h"
 #include "app/ChoiceDialog.h"
 #include "app/Frame.h"
+#include "app/FrameFit.h"
 #include "app/HeaderTitles.h"
 #include "app/LoginScreen.h"
 #include "app/PanelSetup.h"
@@ -97,6 +98,10 @@ MainScene BuildMainScene(host::Scene& scene, const content::DatabaseManager& dat
 
     parts.header = &BuildHeader(ui, column);
     const Footer footer = BuildFooter(ui, column);
+    auto& frame = column.AddComponent<FrameFit>();
+    frame.header = &parts.header->Transform();
+    frame.body = &body.Transform();
+    frame.footer = &footer.object->Transform();
     parts.dialog = &BuildChoiceDialog(ui, canvas);
     screens::PictureViewer& viewer = BuildPictureViewer(ui, canvas);
 

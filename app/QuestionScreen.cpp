@@ -112,7 +112,7 @@ host::Text& ExplanationRow(UiBuilder& ui, host::Object& area) {
 
 void BuildMultipleChoiceArea(UiBuilder& ui, host::Object& column, screens::QuestionPanel& panel,
                              host::ScrollRect& scroll) {
-    host::Object& area = FittedColumn(ui, column, "MultipleChoiceArea", style::SPACING);
+    host::Object& area = FittedColumn(ui, column, "MultipleChoiceArea", ROW_SPACING);
     host::Object& groupObject = FittedColumn(ui, area, "Answers", 10);
     auto& group = groupObject.AddComponent<screens::MultipleChoiceAnswersGroup>();
     for (int i = 0; i < ANSWER_BUTTONS; ++i)
@@ -254,8 +254,8 @@ QuestionScreen BuildQuestionScreen(UiBuilder& ui, host::Object& parent) {
     host::Object& content = ui.Fill(below, "ContentArea");
     content.AddComponent<host::CanvasGroup>();
     panel.contentArea = &content;
-    host::Object& column = ui.ScrollColumn(content, "Scroll", ROW_SPACING,
-                                           {style::MARGIN, style::MARGIN, 4, style::MARGIN});
+    host::Object& column =
+        ui.ScrollColumn(content, "Scroll", ROW_SPACING, {style::MARGIN, style::MARGIN, 4, 12});
     host::Object& view = *column.Parent();
     auto& scroll = *view.GetComponent<host::ScrollRect>();
     panel.contentScroll = &scroll;
@@ -270,6 +270,8 @@ QuestionScreen BuildQuestionScreen(UiBuilder& ui, host::Object& parent) {
     sides.splitWidth = style::SPLIT_WIDTH - 2 * style::MARGIN;
     sides.spacing = ROW_SPACING;
     sides.gap = style::SPLIT_GAP;
+    // The answers take the wider side: fewer lines each, all in view.
+    sides.firstShare = 0.42f;
     sidesObject.AddComponent<host::ContentSizeFitter>().verticalFit =
         host::ContentSizeFitter::Fit::PreferredSize;
     host::Object& questionSide = FittedColumn(ui, sidesObject, "QuestionSide", ROW_SPACING);

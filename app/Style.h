@@ -48,6 +48,10 @@ inline constexpr host::Color VIEWER_BACKGROUND{0.05f, 0.07f, 0.12f, 0.92f};
 // Frame of the screen.
 inline constexpr float HEADER_HEIGHT = 92;
 inline constexpr float FOOTER_HEIGHT = 96;
+// On a screen shorter than this (a phone on its side) the frame is lower.
+inline constexpr float SHORT_SCREEN_HEIGHT = 900;
+inline constexpr float SHORT_HEADER_HEIGHT = 64;
+inline constexpr float SHORT_FOOTER_HEIGHT = 86;
 inline constexpr float MARGIN = 24;   // left and right of the content
 inline constexpr float SPACING = 14;  // between tiles
 

@@ -9,6 +9,7 @@
 #include "screens/Explanation.h"
 #include "screens/QuestionController.h"
 #include "screens/QuestionPanel.h"
+#include "ui/ScrollCue.h"
 
 namespace screens {
 
@@ -63,10 +64,21 @@ void MCQuestionHandler::HandleAnswerSelected(const std::string& answer) {
         AutoSubmitDelayed(AUTO_NEXT_ANSWER_SECONDS);
         return;
     }
-    if (const content::AnswerMCEntry* correct = question.GetCorrectMCAnswer())
-        group.ShowAnswerStatus(correct->Answer.value_or(""), true);
-    if (panel->multipleChoiceContinueButton)
-        panel->multipleChoiceContinueButton->GetObject().SetActive(true);
+    const content::AnswerMCEntry* correct = question.GetCorrectMCAnswer();
+    if (correct != nullptr) group.ShowAnswerStatus(correct->Answer.value_or(""), true);
+    if (panel->multipleChoiceContinueButton) {
+        // "Verder" scrolls in with the right answer, and the pick where
+        // all three fit.
+        host::Object& next = panel->multipleChoiceContinueButton->GetObject();
+        if (auto* scroll = next.GetComponent<ui::ScrollIntoViewOnEnable>()) {
+            scroll->alsoShow.clear();
+            const std::string right = correct != nullptr ? correct->Answer.value_or("") : "";
+            for (const std::string& shown : {answer, right})
+                if (MultipleChoiceAnswerButton* b = group.ButtonShowing(shown))
+                    scroll->alsoShow.emplace_back(b->Transform());
+        }
+        next.SetActive(true);
+    }
 }
 
 void MCQuestionHandler::AutoSubmitDelayed(float delay) {

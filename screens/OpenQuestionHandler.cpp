@@ -6,6 +6,7 @@
 #include "screens/QuestionPanel.h"
 #include "screens/RightAnswer.h"
 #include "screens/Utils.h"
+#include "ui/ScrollCue.h"
 
 namespace screens {
 
@@ -56,8 +57,19 @@ void OpenQuestionHandler::HandleInputSubmitted(const std::string& input) {
             panel->rightAnswerText->GetObject().SetActive(true);
         }
     ShowExplanation(panel->openExplanationText.Get(), question);
-    if (panel->openAnswerContinueButton)
-        panel->openAnswerContinueButton->GetObject().SetActive(true);
+    if (panel->openAnswerContinueButton) {
+        // "Verder" scrolls in with the right answer, and the field where
+        // all three fit.
+        host::Object& next = panel->openAnswerContinueButton->GetObject();
+        if (auto* scroll = next.GetComponent<ui::ScrollIntoViewOnEnable>()) {
+            scroll->alsoShow.clear();
+            if (panel->openAnswerField)
+                scroll->alsoShow.emplace_back(panel->openAnswerField->Transform());
+            if (panel->rightAnswerText)
+                scroll->alsoShow.emplace_back(panel->rightAnswerText->Transform());
+        }
+        next.SetActive(true);
+    }
 }
 
 void OpenQuestionHandler::DelayedDisable() {
