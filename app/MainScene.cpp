@@ -11,6 +11,7 @@
 #include "app/ResultScreen.h"
 #include "app/ResultsOverviewScreen.h"
 #include "app/ReviewScreen.h"
+#include "app/SettingsScreen.h"
 #include "app/Sprites.h"
 #include "app/Style.h"
 #include "app/ThemeScreen.h"
@@ -19,6 +20,7 @@
 #include "host/gui/Image.h"
 #include "screens/AndroidBackButtonHook.h"
 #include "screens/PanelDependentButtonActivation.h"
+#include "screens/PanelNavigationButton.h"
 #include "screens/PictureViewer.h"
 #include "ui/WidthCap.h"
 
@@ -94,6 +96,9 @@ MainScene BuildMainScene(host::Scene& scene, const content::DatabaseManager& dat
     parts.resultPanel = &BuildResultScreen(ui, body);
     const ReviewScreen review = BuildReviewScreen(ui, body);
     const ResultsOverviewScreen overview = BuildResultsOverviewScreen(ui, body);
+    const SettingsScreen settings = BuildSettingsScreen(ui, body);
+    parts.settings = settings.controller;
+    parts.settingsPanel = settings.panel;
     parts.resultsOverviewPanel = overview.panel;
 
     parts.header = &BuildHeader(ui, column);
@@ -118,7 +123,7 @@ MainScene BuildMainScene(host::Scene& scene, const content::DatabaseManager& dat
     panels.panels = std::vector<host::Ref<screens::Panel>>{
         login.panel,         themes.panel,      chapters.panel,
         parts.questionPanel, parts.resultPanel, parts.resultsOverviewPanel,
-        review.panel};
+        review.panel,        settings.panel};
     panels.initialPanel = login.panel;
 
     login.panel->footer = footer.object;
@@ -158,6 +163,11 @@ MainScene BuildMainScene(host::Scene& scene, const content::DatabaseManager& dat
     DisableOn(*footer.themesButton, panels, *themes.panel);
     DisableOn(*footer.resultsButton, panels, *parts.resultsOverviewPanel);
 
+    auto& openSettings =
+        themes.settingsButton->GetObject().AddComponent<screens::PanelNavigationButton>();
+    openSettings.controller = &panels;
+    openSettings.panel = settings.panel;
+    AddBackKey(*settings.panel, panels, *themes.panel);
     AddBackKey(*chapters.panel, panels, *themes.panel);
     AddBackKey(*parts.resultPanel, panels, *themes.panel);
     AddBackKey(*parts.resultsOverviewPanel, panels, *themes.panel);
@@ -175,7 +185,8 @@ MainScene BuildMainScene(host::Scene& scene, const content::DatabaseManager& dat
                      {parts.questionPanel, "Oefenen"},
                      {parts.resultPanel, "Je resultaat"},
                      {parts.resultsOverviewPanel, "Al je resultaten"},
-                     {review.panel, "Je antwoorden"}};
+                     {review.panel, "Je antwoorden"},
+                     {settings.panel, "Instellingen"}};
 
     canvas.SetActive(true);
     return parts;

@@ -5,10 +5,12 @@
 
 #include "content/AnswerMCEntry.h"
 #include "host/core/Log.h"
+#include "host/gui/GuiSystem.h"
 #include "quiz/AnswerCheck.h"
 #include "screens/Explanation.h"
 #include "screens/QuestionController.h"
 #include "screens/QuestionPanel.h"
+#include "screens/Settings.h"
 #include "ui/ScrollCue.h"
 
 namespace screens {
@@ -54,31 +56,45 @@ void MCQuestionHandler::HandleAnswerSelected(const std::string& answer) {
     if (panel == nullptr || !panel->multipleChoiceGroup) return;
     MultipleChoiceAnswersGroup& group = *panel->multipleChoiceGroup;
     answerSelected.Reset();
+    answered = true;
     group.SetInteractable(false);
 
     givenAnswer = answer;
     answeredCorrect = quiz::CheckAnswerIsCorrect(question, answer);
     group.ShowAnswerStatus(answer, answeredCorrect);
     ShowExplanation(panel->multipleChoiceExplanationText.Get(), question);
-    if (answeredCorrect) {
+    if (answeredCorrect && Settings::AutoContinue()) {
         AutoSubmitDelayed(AUTO_NEXT_ANSWER_SECONDS);
         return;
     }
-    const content::AnswerMCEntry* correct = question.GetCorrectMCAnswer();
-    if (correct != nullptr) group.ShowAnswerStatus(correct->Answer.value_or(""), true);
-    if (panel->multipleChoiceContinueButton) {
-        // "Verder" scrolls in with the right answer, and the pick where
-        // all three fit.
-        host::Object& next = panel->multipleChoiceContinueButton->GetObject();
-        if (auto* scroll = next.GetComponent<ui::ScrollIntoViewOnEnable>()) {
-            scroll->alsoShow.clear();
-            const std::string right = correct != nullptr ? correct->Answer.value_or("") : "";
-            for (const std::string& shown : {answer, right})
-                if (MultipleChoiceAnswerButton* b = group.ButtonShowing(shown))
-                    scroll->alsoShow.emplace_back(b->Transform());
-        }
-        next.SetActive(true);
+    if (answeredCorrect) {
+        // Moving on by itself is off: the pupil takes the time they need.
+        ShowContinue(*panel, {answer});
+        return;
     }
+    const content::AnswerMCEntry* correct = question.GetCorrectMCAnswer();
+    const std::string right = correct != nullptr ? correct->Answer.value_or("") : "";
+    if (correct != nullptr) group.ShowAnswerStatus(right, true);
+    ShowContinue(*panel, {answer, right});
+}
+
+void MCQuestionHandler::ShowContinue(QuestionPanel& panel,
+                                     std::initializer_list<std::string> feedback) {
+    if (!panel.multipleChoiceContinueButton) return;
+    // "Verder" scrolls in with the feedback, the last given up last (the
+    // right answer before the pick) where not all fit.
+    host::Object& next = panel.multipleChoiceContinueButton->GetObject();
+    if (auto* scroll = next.GetComponent<ui::ScrollIntoViewOnEnable>();
+        scroll != nullptr && panel.multipleChoiceGroup) {
+        scroll->alsoShow.clear();
+        for (const std::string& shown : feedback)
+            if (MultipleChoiceAnswerButton* b = panel.multipleChoiceGroup->ButtonShowing(shown))
+                scroll->alsoShow.emplace_back(b->Transform());
+    }
+    next.SetActive(true);
+    host::GuiSystem::Of(controller.GetScene())
+        .Keyboard()
+        .Offer(*panel.multipleChoiceContinueButton);
 }
 
 void MCQuestionHandler::AutoSubmitDelayed(float delay) {
@@ -94,6 +110,20 @@ void MCQuestionHandler::AutoSubmitDelayed(float delay) {
 void MCQuestionHandler::HandleContinueClicked() {
     RemoveListeners();
     SubmitAnswer(answeredCorrect);
+}
+
+void MCQuestionHandler::HandleDigit(int number) {
+    QuestionPanel* panel = Panel();
+    if (answered || panel == nullptr || !panel->multipleChoiceGroup || number < 1) return;
+    panel->multipleChoiceGroup->ClickOption(std::size_t(number - 1));
+}
+
+void MCQuestionHandler::HandleEnter() {
+    // Enter is "Verder" once it shows.
+    QuestionPanel* panel = Panel();
+    if (panel != nullptr && panel->multipleChoiceContinueButton &&
+        panel->multipleChoiceContinueButton->IsActiveAndEnabled())
+        panel->multipleChoiceContinueButton->Click();
 }
 
 void MCQuestionHandler::RemoveListeners() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "host/core/Event.h"
@@ -18,6 +19,8 @@ public:
 
     void Start() override;
     void Finish() override;
+    void HandleDigit(int number) override;
+    void HandleEnter() override;
 
 private:
     static constexpr float AUTO_NEXT_ANSWER_SECONDS = 2.0f;
@@ -25,11 +28,14 @@ private:
     void HandleAnswerSelected(const std::string& answer);
     void AutoSubmitDelayed(float delay);
     void HandleContinueClicked();
+    // Shows "Verder", scrolled in with the options showing `feedback`.
+    void ShowContinue(QuestionPanel& panel, std::initializer_list<std::string> feedback);
     void RemoveListeners();
 
     bool answeredCorrect = false;
     host::Subscription answerSelected;
     host::Subscription continueClicked;
+    bool answered = false;
 };
 
 }  // namespace screens

@@ -38,6 +38,7 @@
 #include "host/core/Ref.h"
 #include "host/gui/DrawList.h"
 #include "host/gui/FontMetrics.h"
+#include "host/gui/KeyboardFocus.h"
 #include "host/gui/Layout.h"
 #include "host/gui/Renderer.h"
 #include "host/gui/Texture.h"
@@ -84,6 +85,10 @@ public:
     const FontMetrics& Metrics() const { return *metrics; }
     std::uint64_t MetricsVersion() const { return metricsVersion; }
     void SetFontMetrics(std::shared_ptr<const FontMetrics> value);
+    // Every label's font size is multiplied by this (the pupil's text size);
+    // layouts grow with their text. 1 by default; kept within 0.5 to 4.
+    float TextScale() const { return textScale; }
+    void SetTextScale(float value);
 
     // Drawing. Without a renderer nothing is drawn (the frame still lays out).
     void SetRenderer(std::shared_ptr<Renderer> value) { renderer = std::move(value); }
@@ -151,6 +156,10 @@ public:
     bool HasTextFocus() const { return FocusedField() != nullptr; }
     Event<GuiSystem> OnFocusChanged;
 
+    // The keyboard focus and its ring (Tab, arrows, Enter and Space).
+    KeyboardFocus& Keyboard() { return keyboard; }
+    const KeyboardFocus& Keyboard() const { return keyboard; }
+
     // Whether the pointer is down on this component's press (a pressed button).
     bool IsPressed(const Component& component) const;
 
@@ -186,6 +195,7 @@ private:
     Scene& scene;
     std::shared_ptr<const FontMetrics> metrics;
     std::uint64_t metricsVersion = 1;
+    float textScale = 1;
     std::shared_ptr<Renderer> renderer;
     std::vector<Ref<Component>> registered;
     LayoutContext layoutContext;
@@ -194,6 +204,7 @@ private:
     PointerState pointer;
     Ref<Component> focused;
     PictureDecoder pictureDecoder;
+    KeyboardFocus keyboard{*this};
     std::unordered_map<std::string, std::weak_ptr<const Texture>> pictures;
 };
 
