@@ -33,6 +33,7 @@ constexpr float ROW_SPACING = 10;
 // Below these a short screen scrolls the content instead of shrinking them.
 constexpr float PICTURE_MIN_HEIGHT = 120;
 constexpr float ARTICLE_MIN_HEIGHT = 200;
+constexpr float ENLARGE_CUE_SIZE = 40;
 // An answer's text starts right of its mark.
 constexpr host::Padding ANSWER_PADDING{84, 16, 14, 14};
 
@@ -199,7 +200,8 @@ void BuildArticle(UiBuilder& ui, host::Object& column, screens::QuestionPanel& p
 
 // The picture, centred in a row as tall as the picture; a tap on it shows
 // it full screen.
-screens::QuestionImageContainer& BuildPicture(host::Object& column, const ContentRoom& room) {
+screens::QuestionImageContainer& BuildPicture(UiBuilder& ui, host::Object& column,
+                                              const ContentRoom& room) {
     host::Object& row = column.CreateChild("PictureRow");
     auto& layout = row.AddComponent<host::HorizontalLayoutGroup>();
     layout.childAlignment = host::TextAnchor::UpperCenter;
@@ -216,6 +218,16 @@ screens::QuestionImageContainer& BuildPicture(host::Object& column, const Conten
     element.preferredWidth = maxWidth;
     auto& container = picture.AddComponent<screens::QuestionImageContainer>();
     picture.AddComponent<host::Button>();
+    // A "+" on a dark disc in the corner: a tap makes the picture larger.
+    host::Object& cue = ui.Box(picture, "EnlargeCue", {ENLARGE_CUE_SIZE, ENLARGE_CUE_SIZE});
+    cue.Transform().SetAnchors({1, 0}, {1, 0});
+    cue.Transform().SetAnchoredPosition({-ENLARGE_CUE_SIZE / 2 - 8, ENLARGE_CUE_SIZE / 2 + 8});
+    ui.AddShape(cue, ui.GetSprites().circle, style::VIEWER_BACKGROUND).SetRaycastTarget(false);
+    // Drawn, not a label: the picture's button keeps no text of its own.
+    for (const host::Vector2 bar : {host::Vector2{20, 4}, host::Vector2{4, 20}})
+        ui.AddShape(ui.Box(cue, "Bar", bar), nullptr, style::ACCENT_INK).SetRaycastTarget(false);
+    cue.SetActive(false);
+    container.enlargeCue = &cue;
     auto& fit = row.AddComponent<PictureFit>();
     fit.container = &container;
     fit.element = &element;
@@ -309,7 +321,7 @@ QuestionScreen BuildQuestionScreen(UiBuilder& ui, host::Object& parent) {
     room.spacing = style::SPACING;
     room.sides = &sides;
     room.side = &questionSide.Transform();
-    panel.imageContainer = &BuildPicture(questionSide, room);
+    panel.imageContainer = &BuildPicture(ui, questionSide, room);
     host::Object& pictureRow = *panel.imageContainer->GetObject().Parent();
     BuildArticle(ui, questionSide, panel, room);
     BuildMultipleChoiceArea(ui, answerSide, panel, scroll);
