@@ -38,6 +38,12 @@ screens::ResultPanel& BuildResultScreen(UiBuilder& ui, host::Object& parent) {
     panel.chapterTitleText->GetObject().AddComponent<ui::ShrinkToLines>().minFontSize =
         style::MIN_TEXT_SIZE;
     panel.themeNavLister = &AddThemeDots(ui, column);
+    // Above the score, so the pupil reads it before anything else; shown
+    // only when the result could not be kept.
+    panel.notSavedText =
+        &ui.TextRow(column, "NotSaved", screens::ResultPanel::NOT_SAVED_TEXT, style::BODY_SIZE,
+                    style::WRONG_MARK, host::TextAnchor::MiddleCenter, true);
+    panel.notSavedText->GetObject().SetActive(false);
 
     host::Object& card = ui.Row(column, "ScoreCard", DISC_SIZE + 32);
     ui.AddTile(card, style::CARD).SetRaycastTarget(false);

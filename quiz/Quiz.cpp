@@ -1,5 +1,6 @@
 #include "quiz/Quiz.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "host/core/Log.h"
@@ -72,11 +73,26 @@ std::optional<QuizResult> Quiz::GetLastResult() const {
     if (!result && !problem.empty())
         host::Log::Warning("Stored result \"" + key + "\" is unreadable (" + problem +
                            "); reading it as no result.");
+    // A hand-edited store may claim more right answers than questions, or
+    // fewer than none: the grade is only defined within the quiz's own counts.
+    if (result && (result->totalQuestions < 0 || result->correctAnswers < 0 ||
+                   result->correctAnswers > result->totalQuestions)) {
+        const QuizResult stored = *result;
+        result->totalQuestions = std::max(result->totalQuestions, 0);
+        result->correctAnswers = std::clamp(result->correctAnswers, 0, result->totalQuestions);
+        host::Log::Warning("Stored result \"" + key + "\" claims " +
+                           std::to_string(stored.correctAnswers) + " right out of " +
+                           std::to_string(stored.totalQuestions) + "; reading it as " +
+                           std::to_string(result->correctAnswers) + " out of " +
+                           std::to_string(result->totalQuestions) + ".");
+    }
     return result;
 }
 
-void Quiz::SetLastResult(const QuizResult& value) const {
-    host::PreferenceStore::Current().SetString(ResultKey(), value.Serialize());
+bool Quiz::SetLastResult(const QuizResult& value) const {
+    host::PreferenceStore& store = host::PreferenceStore::Current();
+    store.SetString(ResultKey(), value.Serialize());
+    return !store.Unsaved();
 }
 
 }  // namespace quiz

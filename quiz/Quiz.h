@@ -44,10 +44,14 @@ public:
 
     // The last stored result of this quiz; none when nothing (or only empty
     // text) is stored. A stored text that is no result reads as none with a
-    // warning naming the key, and is left in the store untouched.
+    // warning naming the key, and is left in the store untouched. Counts
+    // outside the quiz (more right answers than questions, fewer than none)
+    // are read within it, with a warning.
     std::optional<QuizResult> GetLastResult() const;
     // Stores `value` as this quiz's last result, replacing the earlier one.
-    void SetLastResult(const QuizResult& value) const;
+    // False when it could not be kept on the device (it stays in memory and
+    // the store's next save tries again).
+    bool SetLastResult(const QuizResult& value) const;
 
 private:
     // "chapter_{QuizID}_result", for both kinds of quiz.

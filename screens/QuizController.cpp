@@ -141,7 +141,7 @@ void QuizController::HandleQuestionFinished(quiz::QuestionResult result) {
     const int correct = int(std::count_if(results.begin(), results.end(),
                                           [](const quiz::QuestionResult& r) { return r.correct; }));
     const quiz::QuizResult counted(QuestionCount(), correct);
-    quiz->SetLastResult(counted);
+    const bool kept = quiz->SetLastResult(counted);
     if (!resultPanel) {
         host::Log::Error(ToString() + ": no resultPanel to show the result on");
         return;
@@ -152,6 +152,7 @@ void QuizController::HandleQuestionFinished(quiz::QuestionResult result) {
         host::Log::Warning("The result of quiz " + quiz->GetFullName() +
                            " could not be read back; it is shown as counted.");
     resultPanel->ShowResult(quiz, stored.value_or(counted));
+    resultPanel->ShowNotSaved(!kept);
 }
 
 void QuizController::FinishQuestions() {

@@ -62,6 +62,16 @@ void ResultPanel::ShowResult(std::shared_ptr<quiz::Quiz> quiz, const quiz::QuizR
     Open();
 }
 
+void ResultPanel::ShowNotSaved(bool notSaved) {
+    showsNotSaved = notSaved;
+    if (!notSavedText) {
+        if (notSaved) host::Log::Error(ToString() + ": no notSavedText to say " + NOT_SAVED_TEXT);
+        return;
+    }
+    notSavedText->SetText(NOT_SAVED_TEXT);
+    notSavedText->GetObject().SetActive(notSaved);
+}
+
 void ResultPanel::ColorChildren(const content::ThemeEntry& theme, const quiz::QuizResult& result) {
     // The host's default search, which reaches the panel's hidden objects,
     // so the colours are right although the panel opens only afterwards.
@@ -82,7 +92,7 @@ void ResultPanel::ColorChildren(const content::ThemeEntry& theme, const quiz::Qu
 void ResultPanel::VisitRefs(host::RefVisitor& visit) {
     Panel::VisitRefs(visit);
     visit(chapterTitleText, scoreText, scoreFlavourText, correctOutOfTotalText, explanationText,
-          themeNavLister, reviewButton, retryButton);
+          themeNavLister, reviewButton, retryButton, notSavedText);
 }
 
 }  // namespace screens

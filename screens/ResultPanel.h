@@ -38,6 +38,11 @@ public:
     // Optional, wired by the scene: "Bekijk je antwoorden" and "Opnieuw".
     host::Ref<host::Button> reviewButton;
     host::Ref<host::Button> retryButton;
+    // Optional: the line that says the result could not be kept on the
+    // device; its object is shown only then.
+    host::Ref<host::TextGraphic> notSavedText;
+
+    static constexpr const char* NOT_SAVED_TEXT = "Je resultaat kon niet worden bewaard.";
 
     // Fills and opens the panel for a finished `quiz`. The score is read
     // from the quiz's stored result (`result` stands in when none can be
@@ -46,6 +51,9 @@ public:
     // ThemeColor colourers take the theme's colour, ChapterResultColor ones
     // the result's, hidden ones included; SecondaryThemeColor stays.
     void ColorChildren(const content::ThemeEntry& theme, const quiz::QuizResult& result);
+    // Shows or hides the line that the shown result was not kept.
+    void ShowNotSaved(bool notSaved);
+    bool ShowsNotSaved() const { return showsNotSaved; }
 
     // What the last ShowResult was given.
     const std::shared_ptr<quiz::Quiz>& ShownQuiz() const { return shownQuiz; }
@@ -56,6 +64,7 @@ public:
 private:
     std::shared_ptr<quiz::Quiz> shownQuiz;
     std::optional<quiz::QuizResult> shownResult;
+    bool showsNotSaved = false;
 };
 
 }  // namespace screens

@@ -444,7 +444,19 @@ private:
                       "unknown answer type " + Quoted(q.AnswerTypeString.value_or("")) +
                           " (meerkeuze or open)");
             CheckPicture(q, row);
+            CheckExplanation(q, row);
         }
+    }
+
+    // After every answer the question screen explains; a question without an
+    // explanation leaves the pupil with right or wrong alone.
+    void CheckExplanation(const QuestionEntry& q, const CheckedRow<QuestionEntry>& row) {
+        if (rules.explanationsPending.count(edition)) return;
+        if (q.Explanation && !screens::Utils::IsBlank(*q.Explanation)) return;
+        Warning(questions.file, row.At(q.Explanation ? 10 : 0),
+                "question " + std::to_string(q.QuestionID) +
+                    " has no explanation (the last column, Explanation): after an answer the "
+                    "pupil sees no \"Uitleg\"");
     }
 
     // Judges the picture path by the key the question screen loads.

@@ -40,8 +40,9 @@ struct ContentReport {
 // semicolon-separated rows as errors; typed answers that wrong answers pass
 // (numbers, short words near other real words, answers near each other),
 // answers that other questions of the theme give away, pictures above the
-// size the app shows, and chapters or themes too small for their quizzes as
-// warnings. Links between tables are judged only when both tables load.
+// size the app shows, chapters or themes too small for their quizzes, and
+// questions without an explanation (unless the rules list the edition's as
+// still being written) as warnings. Links between tables are judged only when both tables load.
 ContentReport CheckContent(const host::Resources& resources, const ContentCheckRules& rules);
 
 // With the rules built into the check.

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "content/AppName.h"
 #include "host/io/Json.h"
 
 namespace tools {
@@ -90,6 +91,15 @@ std::optional<ContentCheckRules> ContentCheckRules::Parse(std::string_view json,
                     return fail("unknown language \"" + *unknown + "\"");
                 rules.themeLanguages[appName][theme] = std::move(*codes);
             }
+        }
+    }
+    if (const auto pending = data->find("explanationsPending"); pending != data->end()) {
+        if (!pending->is_array()) return fail("\"explanationsPending\" must be a list of appNames");
+        for (const auto& appName : *pending) {
+            if (!appName.is_string() || !content::ParseAppName(appName.get<std::string>()))
+                return fail("\"explanationsPending\" names " + appName.dump() +
+                            ", which is none of " + content::AppNameChoices());
+            rules.explanationsPending.insert(appName.get<std::string>());
         }
     }
     return rules;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,9 @@ struct ContentCheckRules {
     std::map<std::string, CheckLanguage> languages;
     // appName ("TALMA_TWO") -> theme name as in the themes table -> language codes
     std::map<std::string, std::map<std::string, std::vector<std::string>>> themeLanguages;
+    // appNames whose explanations are still being written: their questions without one are not
+    // reported yet. Every other edition's are.
+    std::set<std::string> explanationsPending;
 
     // The languages of a theme's typed answers.
     const std::vector<std::string>& LanguagesOf(std::string_view appName,

@@ -98,9 +98,14 @@ public:
         gui.VisitInDrawOrder([&](Object& o) {
             for (const Button* button : o.GetComponents<Button>()) {
                 if (!button->Enabled()) continue;
-                report.buttons.push_back({FirstLabelText(o),
-                                          ToScreen(button->Transform().WorldRect()),
-                                          button->IsInteractable(), Reachable(*button)});
+                const std::optional<Vector2> tap = gui.TapPointOf(*button);
+                LayoutReport::ButtonInfo info{FirstLabelText(o),
+                                              ToScreen(button->Transform().WorldRect()),
+                                              button->IsInteractable(),
+                                              tap.has_value(),
+                                              {}};
+                if (tap) info.tap = Vector2{tap->x, scene.ScreenSize().y - tap->y};
+                report.buttons.push_back(std::move(info));
             }
         });
         return report;
@@ -248,18 +253,6 @@ private:
         return false;
     }
 
-    bool Reachable(const Button& button) const {
-        const Object& object = button.GetObject();
-        Rect r = Rect::Intersection(button.Transform().WorldRect(), Screen());
-        for (const Object* o = object.Parent(); o != nullptr; o = o->Parent()) {
-            const RectMask* mask = o->GetComponent<RectMask>();
-            if (mask != nullptr && mask->Enabled())
-                r = Rect::Intersection(r, o->Transform().WorldRect());
-        }
-        if (Empty(r)) return false;
-        return gui.PressTargetAt(r.Center()) == &button;
-    }
-
     Scene& scene;
     GuiSystem& gui;
     std::vector<Drawn> drawn;
@@ -305,7 +298,11 @@ std::string LayoutReport::ToJsonLine() const {
         line += std::string(i ? ", " : "") + "{\"text\": " + Quote(buttons[i].text) +
                 ", \"rect\": " + RectJson(buttons[i].rect) +
                 ", \"interactable\": " + Bool(buttons[i].interactable) +
-                ", \"reachable\": " + Bool(buttons[i].reachable) + "}";
+                ", \"reachable\": " + Bool(buttons[i].reachable) + ", \"tap\": " +
+                (buttons[i].tap
+                     ? "[" + Number(buttons[i].tap->x) + ", " + Number(buttons[i].tap->y) + "]"
+                     : std::string("null")) +
+                "}";
     return line + "]}";
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,9 @@ namespace host {
 // axis it scrolls does not count, since scrolling brings it into view: the
 // label is judged as if scrolled there.
 //
-// A button is reachable when a tap at the centre of its visible part (its
-// rectangle within every mask above it and the screen) goes to it through
-// hit-testing.
+// A button is reachable when a tap acts on it: `tap` is the point where it
+// does (GuiSystem::TapPointOf, the hit-test every tap and click goes
+// through), none when no point does.
 struct LayoutReport {
     struct LabelInfo {
         std::string text;
@@ -32,6 +33,7 @@ struct LayoutReport {
         Rect rect;
         bool interactable = false;
         bool reachable = false;
+        std::optional<Vector2> tap;  // screen pixels from the top-left
     };
 
     Vector2 size;
@@ -42,7 +44,7 @@ struct LayoutReport {
 
     // {"size": [w, h], "labels": [{"text": ..., "rect": [x, y, w, h],
     // "clipped": bool}], "buttons": [{"text": ..., "rect": [x, y, w, h],
-    // "interactable": bool, "reachable": bool}]}
+    // "interactable": bool, "reachable": bool, "tap": [x, y] or null}]}
     std::string ToJsonLine() const;
 };
 

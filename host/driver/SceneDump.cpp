@@ -38,12 +38,20 @@ bool HoldsLabel(const Object& object, std::string_view text) {
     return false;
 }
 
+// Drawn, and where a tap reaches it.
 bool LooksVisible(Scene& scene, const Component& component) {
     const RectTransform& rect = component.Transform();
     const Affine2D& m = rect.LocalToWorld();
     if (m.a * m.d - m.b * m.c == 0) return false;
     if (CanvasGroup::EffectOn(component.GetObject()).alpha <= 0) return false;
-    return GuiSystem::Of(scene).IsPointVisible(component.GetObject(), CentreOf(rect));
+    return GuiSystem::Of(scene).TapPointOf(component).has_value();
+}
+
+// Interactable, and not under a group that lets the pointer pass (a panel
+// fading in): a tap now would act.
+bool TakesTaps(const Selectable& selectable) {
+    return selectable.IsInteractable() &&
+           CanvasGroup::EffectOn(selectable.GetObject()).blocksRaycasts;
 }
 
 }  // namespace
@@ -69,7 +77,7 @@ SceneDump SceneDump::Of(Scene& scene, std::vector<std::string> panelNames) {
         if (!shown.empty()) dump.texts.push_back(std::move(shown));
     }
     for (const Button* button : ActiveInDrawOrder<Button>(scene))
-        dump.buttons.push_back({FirstLabelText(button->GetObject()), button->IsInteractable()});
+        dump.buttons.push_back({FirstLabelText(button->GetObject()), TakesTaps(*button)});
     for (const InputField* field : ActiveInDrawOrder<InputField>(scene))
         dump.fields.push_back({field->GetText(), field->IsFocused()});
     return dump;

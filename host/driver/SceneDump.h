@@ -16,6 +16,7 @@ namespace host {
 struct SceneDump {
     struct ButtonInfo {
         std::string text;  // the first label text inside the button ("" if none)
+        // Interactable and taking the pointer (not in a panel still fading in).
         bool interactable = false;
     };
     struct FieldInfo {
@@ -41,9 +42,10 @@ std::string PreferencesJsonLine(const PreferenceStore& store);
 // The first active, non-empty label text inside `object` (depth first), as shown.
 std::string FirstLabelText(const Object& object);
 
-// The topmost button (last in draw order) that is active, enabled, whose
-// centre is on the screen and not clipped away, under no fully transparent
-// group, and whose subtree holds an active label showing exactly `text`.
+// The topmost button (last in draw order) that is active, enabled, under no
+// fully transparent group, reached by a tap somewhere on the screen
+// (GuiSystem::TapPointOf), and whose subtree holds an active label showing
+// exactly `text`.
 Button* FindVisibleButton(Scene& scene, std::string_view text);
 
 // The first such input field that is interactable.

@@ -191,7 +191,8 @@ std::optional<int> ScriptDriver::Click(std::string_view text) {
     const std::string wanted = Unescape(text);
     Button* button = FindVisibleButton(scene, wanted);
     if (button == nullptr) return Fail(EXIT_NOT_FOUND, "no button \"" + std::string(text) + "\"");
-    Tap(CentreOf(button->Transform()));
+    // Where a finger would reach it, which is where `layout` says it does.
+    Tap(*GuiSystem::Of(scene).TapPointOf(*button));
     return std::nullopt;
 }
 
@@ -199,7 +200,7 @@ std::optional<int> ScriptDriver::Type(std::string_view text) {
     if (!GuiSystem::Of(scene).HasTextFocus()) {
         InputField* field = FindVisibleField(scene);
         if (field == nullptr) return Fail(EXIT_NOT_FOUND, "no input field");
-        Tap(CentreOf(field->Transform()));
+        Tap(*GuiSystem::Of(scene).TapPointOf(*field));
     }
     // One code point, one edit, one frame.
     for (std::size_t i = 0; i < text.size();) {

@@ -319,6 +319,36 @@ Component* GuiSystem::PressTargetAt(Vector2 point) const {
     return HandlerAbove<PointerPressHandler>(Raycast(point));
 }
 
+std::optional<Vector2> GuiSystem::TapPointOf(const Component& target) const {
+    const Object& object = target.GetObject();
+    if (!object.ActiveInHierarchy()) return std::nullopt;
+    Rect visible = Rect::Intersection(target.Transform().WorldRect(),
+                                      {0, 0, scene.ScreenSize().x, scene.ScreenSize().y});
+    for (const Object* o = object.Parent(); o != nullptr; o = o->Parent()) {
+        const RectMask* mask = o->GetComponent<RectMask>();
+        if (mask != nullptr && mask->Enabled())
+            visible = Rect::Intersection(visible, o->Transform().WorldRect());
+    }
+    // A sliver thinner than a fingertip's edge is not a target.
+    constexpr float MIN_SIDE = 2;
+    if (!(visible.width >= MIN_SIDE) || !(visible.height >= MIN_SIDE)) return std::nullopt;
+    const Vector2 centre = visible.Center();
+    if (PressTargetAt(centre) == &target) return centre;
+    // Partly covered: the nearest free point of a grid over the visible part.
+    constexpr int STEPS = 8;
+    std::vector<Vector2> points;
+    for (int i = 0; i <= STEPS; ++i)
+        for (int j = 0; j <= STEPS; ++j)
+            points.push_back({visible.x + 1 + (visible.width - 2) * float(i) / STEPS,
+                              visible.y + 1 + (visible.height - 2) * float(j) / STEPS});
+    std::stable_sort(points.begin(), points.end(), [&](Vector2 a, Vector2 b) {
+        return (a - centre).Length() < (b - centre).Length();
+    });
+    for (const Vector2& p : points)
+        if (PressTargetAt(p) == &target) return p;
+    return std::nullopt;
+}
+
 // Focus.
 
 InputField* GuiSystem::FocusedField() const {

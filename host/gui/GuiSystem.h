@@ -133,6 +133,14 @@ public:
     // The component a press at `point` goes to: the press handler nearest
     // above the topmost raycast target there; nullptr if none.
     Component* PressTargetAt(Vector2 point) const;
+    // Where a tap acts on `target` (scene space): the point nearest the
+    // centre of its visible part (its rectangle within every RectMask above
+    // it and the screen) at which PressTargetAt answers `target`. None when
+    // no such point exists: covered (a footer's background between its
+    // buttons counts), masked or scrolled away, off the screen, or under a
+    // group that lets the pointer pass (a panel still fading in). The
+    // driver's taps, clicks and layout report all aim through this.
+    std::optional<Vector2> TapPointOf(const Component& target) const;
 
     // The input field that takes typed text, if any. Focus moves on a press
     // (to the pressed field, or away from every field) and by

@@ -56,7 +56,11 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     const auto it = values.find(key);
     if (it != values.end()) {
-        if (it->second == value) return;
+        if (it->second == value) {
+            // Not on disk yet: this is the next save that tries again.
+            if (unsaved) Save();
+            return;
+        }
         it->second = std::string(value);
     } else {
         values.emplace(std::string(key), std::string(value));
@@ -77,9 +81,9 @@ void PreferenceStore::Load() {
     auto text = secure.Read();
     if (!text && text.Code() == ENOTDIR) {
         // Not damage: the folder can never be made where something else is.
-        notWritable = FolderProblem().value_or(text.Message());
-        Log::Error("Preference store " + file->string() + " cannot be kept: " + *notWritable +
-                   "; preference changes will not be saved");
+        unsaved = FolderProblem().value_or(text.Message());
+        Log::Error("Preference store " + file->string() + " cannot be kept: " + *unsaved +
+                   "; preference changes are kept in memory only until it can");
         return;
     }
     if (!text) {
@@ -130,6 +134,13 @@ void PreferenceStore::Recover(const std::string& reason) {
         auto text = kind ? fs->ReadFile(candidate, SecureTextFile::MAX_BYTES)
                          : IoResult<std::string>(kind.Status());
         if (!text && text.Code() == ENOENT) continue;
+        if (!text && (text.Code() == EFBIG || text.Code() == EACCES || text.Code() == EPERM)) {
+            // No write of this store makes a file larger than it reads back,
+            // and no read gets past the permissions: no later start could
+            // read it either, so it is damage, set aside and kept.
+            if (replacedByWrites) damaged.push_back(candidate);
+            continue;
+        }
         if (!text) {
             // A file that cannot be read may well be the intact one: nothing
             // is set aside or written over (a write removes the copies too).
@@ -151,8 +162,9 @@ void PreferenceStore::Recover(const std::string& reason) {
         values = std::move(best->values);
         generation = best->generation;
         // What is on disk is damaged or gone once it is set aside: the first
-        // save writes every recovered value, not only the changed ones.
-        changed = values;
+        // save writes every recovered value, not only the changed ones. A
+        // file that only cannot be read now stays what the values go onto.
+        if (!unreadable) changed = values;
         Log::Warning("Preference store " + file->string() + " is damaged (" + reason + "); using " +
                      bestSource.string());
     } else {
@@ -160,21 +172,33 @@ void PreferenceStore::Recover(const std::string& reason) {
                    ") and has no intact copy; starting empty");
     }
     if (unreadable) {
-        notWritable = "it cannot be read (" + *unreadable + ")";
-        Log::Error("Preference store " + file->string() + " " + *notWritable +
-                   "; preference changes will not be saved");
+        // Perhaps only for now: each save tries again, and the writer never
+        // replaces a file it cannot read.
+        unsaved = "it cannot be read (" + *unreadable + ")";
+        Log::Error("Preference store " + file->string() + " " + *unsaved +
+                   "; preference changes are kept in memory until it can be read");
         return;
     }
-    for (const auto& path : damaged) {
-        if (!SetAside(path)) {
-            notWritable = "a damaged file is in the way";
-            Log::Error("Cannot set aside damaged " + path.string() +
-                       "; preference changes will not be saved");
-        }
+    inTheWay = std::move(damaged);
+    if (!SetAsideWhatIsInTheWay()) {
+        Log::Error("Cannot set aside damaged " + inTheWay.front().string() +
+                   "; preference changes will not be saved until it can be");
+        return;
     }
     // The recovered values become the file again at once, not only at the
     // next change.
-    if (best && !notWritable) Save();
+    if (best) Save();
+}
+
+bool PreferenceStore::SetAsideWhatIsInTheWay() {
+    while (!inTheWay.empty()) {
+        if (!SetAside(inTheWay.front())) {
+            unsaved = "a damaged file is in the way";
+            return false;
+        }
+        inTheWay.erase(inTheWay.begin());
+    }
+    return true;
 }
 
 // Which part of the store's path is in the way of its folder: the nearest
@@ -213,12 +237,13 @@ bool PreferenceStore::SetAside(const std::filesystem::path& damaged) {
 
 void PreferenceStore::Save() {
     if (!file) return;
-    if (notWritable) {
-        Log::Error("Preference store " + file->string() + " not saved: " + *notWritable);
+    if (!SetAsideWhatIsInTheWay()) {
+        Log::Error("Preference store " + file->string() + " not saved: " + *unsaved);
         return;
     }
     if (auto created = fs->CreateFolders(file->parent_path()); !created) {
-        Log::Error("Could not save preference store " + file->string() + ": " + created.Message());
+        unsaved = FolderProblem().value_or(created.Message());
+        Log::Error("Could not save preference store " + file->string() + ": " + *unsaved);
         return;
     }
     // Under the lock: what another instance committed since this one loaded
@@ -242,13 +267,16 @@ void PreferenceStore::Save() {
         return merged.Encode(fileTag);
     };
     if (auto written = SecureTextFile(*file, *fs).Update(merge); !written) {
-        Log::Error("Could not save preference store " + file->string() + ": " + written.Message());
+        // `changed` stays: the next save applies it again.
+        unsaved = written.Message();
+        Log::Error("Could not save preference store " + file->string() + ": " + *unsaved);
         return;
     }
     values = std::move(merged.values);
     generation = merged.generation;
     changed.clear();
     cleared = false;
+    unsaved.reset();
 }
 
 std::optional<std::filesystem::path> PreferenceStore::DataFolder(

@@ -21,7 +21,8 @@ class FileSystem;
 // two instances on one data folder never drop each other's values (DeleteAll
 // clears what is on disk). A damaged file, or anything but a regular file at
 // the store's path, is never written over: the newest intact copy is used,
-// with a warning, and the damaged one is set aside. Main thread only.
+// with a warning, and the damaged one is set aside. A save that fails keeps
+// its changes for the next one and says so (Unsaved). Main thread only.
 class PreferenceStore {
 public:
     using Map = std::map<std::string, std::string, std::less<>>;
@@ -49,6 +50,12 @@ public:
     void SetString(std::string_view key, std::string_view value);
     void DeleteAll();
 
+    // Why the changes in memory are not all on disk: the last save failed
+    // (a full disk, a read-only folder, a file that cannot be read), or a
+    // damaged file could not be moved out of its way. Absent once a save has
+    // gone through; every change or DeleteAll tries again.
+    const std::optional<std::string>& Unsaved() const { return unsaved; }
+
     // Every stored pair, ordered by key (for dumps).
     const Map& Values() const { return values; }
     // The backing file; absent for an in-memory store.
@@ -74,6 +81,7 @@ private:
     void Recover(const std::string& reason);
     bool SetAside(const std::filesystem::path& damaged);
     void Save();
+    bool SetAsideWhatIsInTheWay();
     std::optional<std::string> FolderProblem() const;
 
     std::optional<std::filesystem::path> file;
@@ -85,10 +93,10 @@ private:
     // them to what is on disk (after a clear when `cleared`).
     Map changed;
     bool cleared = false;
-    // Set when saving would destroy something (a damaged file that could
-    // not be moved out of the way, a file that cannot be read) or can never
-    // work: changes then live in memory only, and this says why.
-    std::optional<std::string> notWritable;
+    // Damaged files that could not be moved out of the way: nothing is
+    // saved over them, and every save tries to set them aside again.
+    std::vector<std::filesystem::path> inTheWay;
+    std::optional<std::string> unsaved;
 };
 
 }  // namespace host

@@ -133,4 +133,26 @@ TEST_F(TapTiming, TheNextQuestionTakesNoTapWhileItSlidesIn) {
     EXPECT_TRUE(Answered());
 }
 
+TEST_F(TapTiming, APanelTakesATapFromTheFirstFrameTheDumpCallsItsButtonInteractable) {
+    Tap(Aim("Taal"));
+    // While the chapters fade in the dump must not promise a tap that the
+    // panel lets through; from the first frame it does, a tap acts.
+    const auto interactable = [&] {
+        for (const auto& b : host::SceneDump::Of(scene, {}).buttons)
+            if (b.text == "Spelling") return b.interactable;
+        return false;
+    };
+    int frames = 0;
+    for (; frames < 60 && !interactable(); ++frames) scene.RunFrame();
+    ASSERT_GT(frames, 0) << "reported interactable while still fading in";
+    ASSERT_LT(frames, 60);
+    host::Button* tile = nullptr;
+    for (host::Button* b : scene.Root(0).GetComponentsInChildren<host::Button>(false))
+        if (host::FirstLabelText(b->GetObject()) == "Spelling") tile = b;
+    ASSERT_NE(tile, nullptr);
+    Tap(host::CentreOf(tile->Transform()));
+    scene.RunFrames(2);
+    EXPECT_EQ(Panels(), std::vector<std::string>{"QuestionPanel"});
+}
+
 }  // namespace

@@ -75,29 +75,44 @@ def click(app, text, settle):
     app.click_in_view(text, settle)
 
 
+def answered(app):
+    """Whether the options on screen have stopped taking taps (an answer was taken)."""
+    dump = app.dump()
+    options = [b for b in dump["buttons"]
+               if b["text"] not in ("", "Thema's", "Resultaten", "Verder")]
+    return not any(b["interactable"] for b in options)
+
+
 def walk_chapter_step(app, edition, where_chapter):
-    """Answers the question on screen wrong and goes on; its id, in a list."""
+    """Answers the question on screen wrong and goes on, by real taps where `layout` says they
+    reach, checked by what they did; its id, in a list."""
     dump = app.dump()
     question = edition.content.question_on_screen(dump)
     qid = edition.content.questions[question][1]
-    where = "%s, question %d (%s)" % (where_chapter, qid, quizapp.position_of(dump))
+    position = quizapp.position_of(dump)
+    where = "%s, question %d (%s)" % (where_chapter, qid, position)
     layout(app, where)
     if edition.content.kind(question) == "meerkeuze":
         options = edition.content.options.get(qid, [])
         right = edition.content.right_option.get(qid)
         wrong = [o for o in options if o != right]
         if not wrong:
-            click(app, right, 0)
+            app.tap_in_view(right, 0)
             app.send("wait 2.6")
+            check(quizapp.position_of(app.dump()) != position,
+                  "%s: the tap on %r did not answer" % (where, right))
             return [qid]
-        click(app, wrong[0], 24)
+        app.tap_in_view(wrong[0], 24)
+        check(answered(app), "%s: the tap on %r did not answer" % (where, wrong[0]))
     else:
         app.scroll_question_to_end()
         app.send("type " + WRONG_TYPED)
         app.send("key enter")
         app.send("frames 24")
     reachable_verder(app, where)
-    click(app, "Verder", 18)
+    app.tap_in_view("Verder", 18)
+    check(quizapp.position_of(app.dump()) != position,
+          "%s: the tap on \"Verder\" did not go on" % where)
     return [qid]
 
 

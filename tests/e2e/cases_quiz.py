@@ -333,3 +333,36 @@ def case_a_huge_picture_is_refused_and_the_quiz_goes_on():
               "a warning names the picture and its size: %r" % app.stderr)
     finally:
         edition.remove()
+
+
+NOT_SAVED = "Je resultaat kon niet worden bewaard."
+
+
+def case_a_result_that_cannot_be_kept_says_so_and_is_kept_at_the_next_save():
+    edition = Edition()
+    try:
+        # A file where the data folder belongs: no save can go through.
+        with open(edition.data, "w") as f:
+            f.write("in the way")
+        app = start_quiz(edition, "Rekenen", "Breuken")
+        for _ in range(7):
+            answer(app)
+        result = app.dump()
+        check(result["panels"] == ["ResultPanel"], "the result screen: %r" % result["panels"])
+        check(NOT_SAVED in result["texts"] and "10,0" in result["texts"],
+              "the result and that it was not kept: %r" % result["texts"])
+
+        # Once the folder can be made, the next save keeps what the failed ones held.
+        os.remove(edition.data)
+        app.click_in_view("Opnieuw", settle=30)
+        for i in range(7):
+            answer(app, right=i < 3)
+        again = app.dump()
+        check(again["panels"] == ["ResultPanel"] and NOT_SAVED not in again["texts"],
+              "kept this time: %r" % again["texts"])
+        check(app.finish() == 0, "quits cleanly")
+        check(App(edition).prefs() == {"PlayerName": "Anna",
+                                       "chapter_21_result": '{"totalQuestions":7,"correctAnswers":3}'},
+              "the name typed while saving failed is stored too")
+    finally:
+        edition.remove()

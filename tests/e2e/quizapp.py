@@ -127,7 +127,7 @@ class App:
             return height // 2
         return int((position["rect"][1] + position["rect"][3] + footer["rect"][1]) / 2)
 
-    def click_in_view(self, text, settle=20):
+    def click_in_view(self, text, settle=20, tap=True):
         """Taps a button as a pupil would: first scrolled towards the middle of the screen, as
         far as its list allows, when it is not already there (through `layout` and `drag`)."""
         last = None
@@ -147,7 +147,22 @@ class App:
             # card that scrolls on its own (an article).
             self.send("drag %d %d 0 %d" % (x + w + 6, self.scroll_area_y(report), move))
             self.send("frames 2")
-        self.click(text, settle=settle)
+        if tap:
+            self.click(text, settle=settle)
+
+    def tap_in_view(self, text, settle=20):
+        """As click_in_view, but the tap lands where `layout` reports that a tap reaches the
+        button (a real `tap X Y`); fails when the report calls it unreachable."""
+        self.click_in_view(text, settle=0, tap=False)
+        report = self.read_line("layout")
+        found = [b for b in report["buttons"] if b["text"] == text]
+        check(found, "no button %r on the screen" % text)
+        check(found[-1]["reachable"] and found[-1]["tap"] is not None,
+              "%r cannot be tapped: %s" % (text, found[-1]))
+        x, y = found[-1]["tap"]
+        self.send("tap %s %s" % (x, y))
+        if settle:
+            self.send("frames %d" % settle)
 
     def scroll_question_to_end(self):
         """Drags the question's content up to its end, as a pupil does to reach the answer

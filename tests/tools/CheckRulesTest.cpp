@@ -106,6 +106,10 @@ TEST(ContentCheckRules, ParseRefusesMalformedRules) {
         {"{" + languages +
              R"(, "defaultLanguages": "nl", "themeLanguages": {"NORDA": {"Duits": "de"}}})",
          "unknown language \"de\""},
+        {"{" + languages + R"(, "defaultLanguages": "nl", "explanationsPending": "NORDA"})",
+         "\"explanationsPending\" must be a list of appNames"},
+        {"{" + languages + R"(, "defaultLanguages": "nl", "explanationsPending": ["Norda"]})",
+         "\"explanationsPending\" names \"Norda\", which is none of NORDA"},
     };
     for (const auto& c : cases) {
         std::string error;

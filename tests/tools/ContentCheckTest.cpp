@@ -365,9 +365,9 @@ TEST(ContentCheck, AnswersGivenAwayByOtherQuestionsOfTheTheme) {
         {"a question of another theme",
          {{"Database/Themes.csv", nullptr, "1,Nederlands,#336699,1\n2,Verkeer,#336699,2\n"},
           {"Database/Chapters.csv", "12,Lezen,1,3", "12,Lezen,1,3\n13,Fietsen,2,4"},
-          {questions, "114,12,standaard,Noem woord 14,,,,,15,open",
-           "114,12,standaard,Noem woord 14,,,,,15,open\n115,13,standaard,Waar staat de "
-           "fietsbel?,,,,,16,open"},
+          {questions, "114,12,standaard,Noem woord 14,,,,,15,open,Uitleg bij vraag 114.",
+           "114,12,standaard,Noem woord 14,,,,,15,open,Uitleg bij vraag 114.\n115,13,standaard,"
+           "Waar staat de fietsbel?,,,,,16,open,Uitleg bij vraag 115."},
           {"Database/AnswersOpen.csv", "1141,114,de paraplu",
            "1141,114,de paraplu\n1150,115,in "
            "het fietsenrek"}},
@@ -389,6 +389,38 @@ TEST(ContentCheck, ChaptersNeedTwiceTheirQuiz) {
           "Database/Chapters.csv:3:1: warning: chapter 12 has 4 questions, fewer than twice its "
           "quiz of 3: a second try repeats questions"}},
     });
+}
+
+TEST(ContentCheck, QuestionsWithoutAnExplanationWarn) {
+    const std::string none =
+        " has no explanation (the last column, Explanation): after an "
+        "answer the pupil sees no \"Uitleg\"";
+    const char* questions = "Database/Questions.csv";
+    ExpectCases({
+        {"no column",
+         {{questions, ",open,Uitleg bij vraag 101.", ",open"}},
+         {"Database/Questions.csv:2:1: warning: question 101" + none}},
+        {"an empty cell",
+         {{questions, ",Uitleg bij vraag 101.", ","}},
+         {"Database/Questions.csv:2:42: warning: question 101" + none}},
+        {"only blanks, quoted",
+         {{questions, ",Uitleg bij vraag 101.", ",\"  \""}},
+         {"Database/Questions.csv:2:42: warning: question 101" + none}},
+        {"quoted, with a comma and a line break",
+         {{questions, ",Uitleg bij vraag 101.", ",\"Eerst, en\ndan\""}},
+         {}},
+    });
+
+    // An edition whose explanations are still being written is spared, and only that one.
+    FixtureCopy fixture("clean");
+    ASSERT_TRUE(fixture.Replace(questions, ",open,Uitleg bij vraag 101.", ",open"));
+    tools::ContentCheckRules rules = FixtureRules();
+    rules.explanationsPending = {"TALMA_TWO"};
+    EXPECT_EQ(Lines(CheckContent(host::Resources(fixture.root), rules)),
+              std::vector<std::string>{"Database/Questions.csv:2:1: warning: question 101" + none});
+    rules.explanationsPending = {"TALMA_ONE"};
+    EXPECT_EQ(Lines(CheckContent(host::Resources(fixture.root), rules)),
+              std::vector<std::string>{});
 }
 
 TEST(ContentCheck, PicturesAsTheQuestionScreenLoadsThem) {

@@ -200,9 +200,12 @@ def case_back_button_and_escape_ask_before_leaving_a_quiz():
         check(quizapp.position_of(json_line(page, "dump")) == "vraag 1 van 7", "in the quiz")
 
         def warning_shown():
+            # Shown, and taking taps: the dialog has faded in.
             for _ in range(40):
                 page.driver("frames 2")
-                if cases_quiz.LEAVE_WARNING in json_line(page, "dump")["texts"]:
+                dump = json_line(page, "dump")
+                nee = quizapp.button(dump, "Nee")
+                if cases_quiz.LEAVE_WARNING in dump["texts"] and nee and nee["interactable"]:
                     return True
                 time.sleep(0.05)
             return False

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 
 #include "host/driver/LayoutReport.h"
@@ -95,7 +96,7 @@ TEST_F(LayoutScene, PrintsScreenRectanglesFromTheTopLeft) {
               "{\"text\": \"Kop\", \"rect\": [10, 50, 200, 50], \"clipped\": false}, "
               "{\"text\": \"Start\", \"rect\": [100, 640, 200, 60], \"clipped\": false}], "
               "\"buttons\": [{\"text\": \"Start\", \"rect\": [100, 640, 200, 60], "
-              "\"interactable\": true, \"reachable\": true}]}");
+              "\"interactable\": true, \"reachable\": true, \"tap\": [200, 670]}]}");
 }
 
 TEST_F(LayoutScene, ClippedWhenTheLinesDoNotFitOrSomethingHidesThem) {
@@ -181,28 +182,6 @@ TEST_F(LayoutScene, AScrollViewInsideAScrollViewCutsOnlyWhatItsOwnScrollingCanno
     EXPECT_TRUE(Label(report, "Loopt door").clipped) << "the tile scrolls with it";
 }
 
-TEST_F(LayoutScene, ReachableWhenATapAtTheVisibleCentreGoesToTheButton) {
-    MakeButton("Open", canvas, {0, 700});
-    MakeButton("Bedekt", canvas, {200, 700});
-    Make("Cover", canvas, {200, 700}, {200, 60}).AddComponent<Image>();
-    Object& off = Make("Off", canvas, {0, 600}, {400, 60});
-    off.AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
-    MakeButton("Doorlatend", off, {0, 0});
-
-    Object& content = MakeScroll(canvas, {0, 200}, {400, 200}, 600);
-    MakeButton("Half", content, {0, 370});  // 30 of 60 units in the view
-    MakeButton("Buiten", content, {0, 10});
-    Make("Footer", canvas, {0, 0}, {400, 200}).AddComponent<Image>();
-
-    const LayoutReport report = Report();
-    for (const auto& [text, reachable] : {std::pair{"Open", true},
-                                          {"Bedekt", false},
-                                          {"Doorlatend", false},
-                                          {"Half", true},
-                                          {"Buiten", false}})
-        EXPECT_EQ(ButtonNamed(report, text).reachable, reachable) << text;
-}
-
 struct TapScene : LayoutScene {
     std::ostringstream out;
     std::vector<std::string> clicked;
@@ -222,6 +201,66 @@ struct TapScene : LayoutScene {
         button.OnClick.Add([this, name] { clicked.push_back(name); });
     }
 };
+
+TEST_F(TapScene, ReachableMeansATapAtTheReportedPointActsAndClickAimsThere) {
+    std::map<std::string, Button*> made;
+    const auto button = [&](const std::string& text, Object& parent, Vector2 at,
+                            Vector2 size = {200, 60}) {
+        made[text] = &MakeButton(text, parent, at, size);
+        Watch(*made[text], text);
+    };
+    button("Open", canvas, {0, 700});
+    button("Bedekt", canvas, {200, 700});
+    Make("Cover", canvas, {200, 700}, {200, 60}).AddComponent<Image>();
+    Object& off = Make("Off", canvas, {0, 620}, {400, 60});
+    off.AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
+    button("Doorlatend", off, {0, 0});
+
+    // A scroll view (scene y 200..500) whose bottom runs under a footer
+    // (160..260): a background with two buttons and a gap between them.
+    Object& content = MakeScroll(canvas, {0, 200}, {400, 300}, 900);  // content from y -400
+    button("Half", content, {0, 880});             // 480..540: half out of the view's top
+    button("Buiten", content, {0, 10});            // scrolled far out
+    button("Onder de kier", content, {100, 590});  // 190..250, centre in the footer's gap
+    button("Halfbedekt", content, {0, 620});       // 220..280, centre under "Links"
+    Object& strip = Make("Strip", canvas, {0, 580}, {400, 20});
+    strip.AddComponent<RectMask>();
+    button("Maskerrand", strip, {0, -40});  // 540..600: a third inside the mask
+    Object& footer = Make("Footer", canvas, {0, 160}, {400, 100});
+    footer.AddComponent<Image>();
+    button("Links", footer, {0, 0}, {180, 100});
+    button("Rechts", footer, {220, 0}, {180, 100});
+
+    const std::pair<const char*, bool> cases[] = {
+        {"Open", true},    {"Bedekt", false},        {"Doorlatend", false}, {"Half", true},
+        {"Buiten", false}, {"Onder de kier", false}, {"Halfbedekt", true},  {"Maskerrand", true},
+        {"Links", true},   {"Rechts", true}};
+    const LayoutReport report = Report();
+    for (const auto& [text, reachable] : cases) {
+        SCOPED_TRACE(text);
+        const auto& info = ButtonNamed(report, text);
+        ASSERT_EQ(info.reachable, reachable);
+        ASSERT_EQ(info.tap.has_value(), reachable);
+        clicked.clear();
+        if (!reachable) {
+            EXPECT_EQ(Run(std::string("click ") + text), ScriptDriver::EXIT_NOT_FOUND);
+            EXPECT_TRUE(clicked.empty());
+            continue;
+        }
+        // The reported point, tapped as a finger would, acts on that button
+        // alone; a click aims at the same point.
+        EXPECT_EQ(Run("tap " + std::to_string(info.tap->x) + " " + std::to_string(info.tap->y)),
+                  -1);
+        EXPECT_EQ(clicked, std::vector<std::string>{text});
+        clicked.clear();
+        EXPECT_EQ(Run(std::string("click ") + text), -1);
+        EXPECT_EQ(clicked, std::vector<std::string>{text});
+    }
+    // The footer's background takes a tap between its buttons.
+    clicked.clear();
+    EXPECT_EQ(Run("tap 200 580"), -1);  // scene (200, 220)
+    EXPECT_TRUE(clicked.empty());
+}
 
 TEST_F(TapScene, TapCountsPixelsFromTheTopLeft) {
     Watch(MakeButton("Boven", canvas, {0, 700}), "Boven");  // screen rows 40..100

@@ -140,10 +140,11 @@ TEST_F(DriverFixture, ClickTapsTheButtonThroughHitTesting) {
     EXPECT_EQ(RunLines("click Thema's\n"), -1);
     EXPECT_TRUE(clicked.empty());
 
-    // A cover on top takes the tap.
+    // A cover on top would take the tap: no tap reaches the button, so as
+    // `layout` calls it unreachable, click finds no button to tap.
     Object& cover = Make("Cover", &canvas, {0, 0}, {400, 800});
     cover.AddComponent<Image>();
-    EXPECT_EQ(RunLines("click Start\n"), -1);
+    EXPECT_EQ(RunLines("click Start\n"), ScriptDriver::EXIT_NOT_FOUND);
     EXPECT_TRUE(clicked.empty());
     cover.SetActive(false);
     EXPECT_EQ(RunScript("click Start\n"), 0);

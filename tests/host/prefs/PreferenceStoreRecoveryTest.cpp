@@ -2,6 +2,7 @@
 #include <stdlib.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "host/io/FileSystem.h"
 #include "host/io/PreferenceStore.h"
 #include "host/io/PreferenceStoreFile.h"
+#include "host/io/SecureTextFile.h"
 #include "tests/support/TempFolder.h"
 
 using host::IoResult;
@@ -90,6 +92,68 @@ private:
         return path.filename().string().find(".damaged-") != std::string::npos;
     }
     host::FileSystem& real = host::FileSystem::Real();
+};
+
+// The real file system with faults switched on and off by the test: reads of
+// one file fail, or nothing can be created (a full disk, a read-only folder).
+class FaultyDisk final : public host::FileSystem {
+public:
+    int readError = 0;
+    int writeError = 0;
+
+    // Reads of the file now at `path` fail, under any name it gets later.
+    void MakeUnreadable(const fs::path& path, int error) {
+        unreadable = *real.Identity(path);
+        readError = error;
+    }
+
+    IoResult<Handle> Open(const fs::path& path, host::OpenMode mode) override {
+        if (writeError != 0 && mode != host::OpenMode::Read)
+            return IoStatus::Fail("simulated write failure", writeError);
+        if (Unreadable(path)) return IoStatus::Fail("simulated read failure", readError);
+        return real.Open(path, mode);
+    }
+    IoStatus Write(Handle handle, std::string_view data) override {
+        return real.Write(handle, data);
+    }
+    IoStatus Sync(Handle handle) override { return real.Sync(handle); }
+    IoStatus Close(Handle handle) override { return real.Close(handle); }
+    IoResult<bool> TryLock(Handle handle) override { return real.TryLock(handle); }
+    IoResult<host::FileIdentity> Identity(Handle handle) override { return real.Identity(handle); }
+    IoResult<host::FileIdentity> Identity(const fs::path& path) override {
+        return real.Identity(path);
+    }
+    IoResult<std::string> ReadFile(const fs::path& path, std::size_t maxBytes) override {
+        if (Unreadable(path)) return IoStatus::Fail("simulated read failure", readError);
+        return real.ReadFile(path, maxBytes);
+    }
+    bool Exists(const fs::path& path) override { return real.Exists(path); }
+    IoResult<host::FileKind> KindOf(const fs::path& path) override { return real.KindOf(path); }
+    IoStatus Rename(const fs::path& from, const fs::path& to) override {
+        return real.Rename(from, to);
+    }
+    IoStatus Link(const fs::path& existing, const fs::path& newName) override {
+        if (writeError != 0) return IoStatus::Fail("simulated write failure", writeError);
+        return real.Link(existing, newName);
+    }
+    IoStatus Remove(const fs::path& path) override { return real.Remove(path); }
+    IoStatus SyncFolder(const fs::path& folder) override { return real.SyncFolder(folder); }
+    IoStatus CreateFolders(const fs::path& folder) override { return real.CreateFolders(folder); }
+    IoResult<std::vector<std::string>> List(const fs::path& folder) override {
+        return real.List(folder);
+    }
+    std::chrono::steady_clock::time_point Now() override { return real.Now(); }
+    void Sleep(std::chrono::milliseconds duration) override { real.Sleep(duration); }
+
+private:
+    bool Unreadable(const fs::path& path) {
+        if (readError == 0) return false;
+        const auto identity = real.Identity(path);
+        return identity && *identity == unreadable;
+    }
+
+    host::FileSystem& real = host::FileSystem::Real();
+    host::FileIdentity unreadable;
 };
 
 class PreferenceStoreRecovery : public ::testing::Test {
@@ -249,3 +313,86 @@ TEST(PreferenceStoreFileFormat, RejectsEveryDamagedHeader) {
 }
 
 }  // namespace
+
+// A store no read can take in (larger than any write makes it, or barred by
+// its permissions) is damage: it is set aside and kept, the intact backup is
+// used, and saving goes on, this start and every later one.
+TEST_F(PreferenceStoreRecovery, StoreNoReadCanTakeIsSetAsideAndSavingGoesOn) {
+    for (const int error : {EFBIG, EACCES}) {
+        SCOPED_TRACE(std::strerror(error));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        Put(file.string() + ".bac", Stored(4, "Bram"));
+        FaultyDisk disk;
+        if (error == EFBIG) {
+            // Sparse: it costs no disk.
+            Put(file, Stored(5, "Anouk"));
+            fs::resize_file(file, host::SecureTextFile::MAX_BYTES + 1);
+        } else {
+            Put(file, Stored(5, "Anouk"));
+            disk.MakeUnreadable(file, EACCES);
+        }
+        const auto size = fs::file_size(file);
+        {
+            LogCapture log;
+            PreferenceStore store(file, disk);
+            EXPECT_EQ(store.GetString("PlayerName"), "Bram");
+            EXPECT_FALSE(store.Unsaved()) << *store.Unsaved();
+            store.SetString("chapter_3_result", "{}");
+            EXPECT_FALSE(store.Unsaved()) << *store.Unsaved();
+            EXPECT_TRUE(log.Messages(LogLevel::Error).empty()) << log.Messages(LogLevel::Error)[0];
+        }
+        const auto aside = SetAside(folder);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(fs::file_size(aside[0]), size);
+        for (const char* name : {"Cas", "Dewi"}) {
+            LogCapture log;
+            PreferenceStore again(file);
+            EXPECT_EQ(again.GetString("chapter_3_result"), "{}");
+            again.SetString("PlayerName", name);
+            EXPECT_FALSE(again.Unsaved());
+            EXPECT_TRUE(log.Records().empty()) << log.Records()[0].message;
+        }
+        EXPECT_EQ(PreferenceStore(file).GetString("PlayerName"), "Dewi");
+    }
+}
+
+// A save that fails says so and keeps its change; the next save writes it
+// with its own, and a file that could not be read is never written over.
+TEST_F(PreferenceStoreRecovery, FailedSaveIsReportedAndRetriedAtTheNextSave) {
+    Put(file, Stored(3, "Anouk"));
+    FaultyDisk disk;
+    LogCapture log;
+    PreferenceStore store(file, disk);
+    disk.writeError = ENOSPC;
+    store.SetString("chapter_3_result", "{}");
+    ASSERT_TRUE(store.Unsaved());
+    EXPECT_NE(store.Unsaved()->find("simulated write failure"), std::string::npos)
+        << *store.Unsaved();
+    // The same value again is a retry too, and still fails.
+    store.SetString("chapter_3_result", "{}");
+    EXPECT_TRUE(store.Unsaved());
+    EXPECT_EQ(PreferenceStore(file).Values().size(), 1u);
+
+    disk.writeError = 0;
+    store.SetString("chapter_3_result", "{}");
+    EXPECT_FALSE(store.Unsaved());
+    EXPECT_EQ(PreferenceStore(file).GetString("chapter_3_result"), "{}");
+    EXPECT_EQ(PreferenceStore(file).GetString("PlayerName"), "Anouk");
+
+    // Unreadable for a while (an I/O error): nothing is written over it.
+    Put(file, Stored(9, "Bram"));
+    disk.MakeUnreadable(file, EIO);
+    PreferenceStore unreadable(file, disk);
+    unreadable.SetString("chapter_5_result", "{}");
+    EXPECT_TRUE(unreadable.Unsaved());
+    EXPECT_EQ(Get(file), Stored(9, "Bram"));
+    disk.readError = 0;
+    unreadable.SetString("chapter_6_result", "{}");
+    EXPECT_FALSE(unreadable.Unsaved());
+    const PreferenceStore after(file);
+    EXPECT_EQ(after.GetString("PlayerName"), "Bram");
+    EXPECT_TRUE(after.HasKey("chapter_5_result"));
+    EXPECT_TRUE(after.HasKey("chapter_6_result"));
+    EXPECT_TRUE(SetAside(folder).empty());
+}

@@ -102,7 +102,7 @@ TEST_F(StoredResults, UnreadableStoredTextReadsAsNoResultAndStaysStored) {
         {R"({"totalQuestions":null,"correctAnswers":5})", false, 0, 0},
         {"{\"totalQuestions\":7,\"correctAnswers\":5,\"x\":\"\xFF\"}", false, 0, 0},
         // Lenient about what is missing or unknown, and about layout.
-        {R"({"correctAnswers":5})", true, 0, 5},
+        {R"({"correctAnswers":0})", true, 0, 0},
         {"{}", true, 0, 0},
         {R"({"totalQuestions":7,"correctAnswers":5,"best":{"a":[1]}})", true, 7, 5},
         {" {\"correctAnswers\" : 5,\n \"totalQuestions\" : 7} ", true, 7, 5},
@@ -131,6 +131,40 @@ TEST_F(StoredResults, UnreadableStoredTextReadsAsNoResultAndStaysStored) {
     LogCapture log;
     EXPECT_FALSE(quiz.GetLastResult());
     EXPECT_TRUE(log.Records().empty());
+}
+
+// A hand-edited count outside what the quiz allows is read within it, with a
+// warning, so no grade above the top or below the bottom is ever shown; what
+// is stored stays as it was.
+TEST_F(StoredResults, CountsOutsideTheQuizAreClampedWhenRead) {
+    struct Case {
+        std::string stored;
+        int total, correct;
+    };
+    const Case cases[] = {
+        {R"({"totalQuestions":7,"correctAnswers":99})", 7, 7},
+        {R"({"totalQuestions":7,"correctAnswers":-3})", 7, 0},
+        {R"({"totalQuestions":-7,"correctAnswers":5})", 0, 0},
+        {R"({"correctAnswers":5})", 0, 0},
+        {R"({"totalQuestions":15,"correctAnswers":2147483647})", 15, 15},
+    };
+    const Quiz quiz(Chapter(0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Store().SetString("chapter_3_result", c.stored);
+        LogCapture log;
+        const auto result = quiz.GetLastResult();
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->totalQuestions, c.total);
+        EXPECT_EQ(result->correctAnswers, c.correct);
+        const auto warnings = log.Messages(LogLevel::Warning);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find("\"chapter_3_result\""), std::string::npos) << warnings[0];
+        EXPECT_EQ(Store().GetString("chapter_3_result"), c.stored);
+    }
+    // The tile's grade: 99 right out of 7 is the top grade, not 14,0.
+    Store().SetString("chapter_3_result", R"({"totalQuestions":7,"correctAnswers":99})");
+    EXPECT_EQ(quiz.GetLastResult()->Score(), QuizResult(7, 7).Score());
 }
 
 TEST(JSONSerializable, KeepsStringsAndFlagsAndRefusesAsAWhole) {
