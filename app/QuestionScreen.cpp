@@ -142,6 +142,21 @@ void BuildOpenAnswerArea(UiBuilder& ui, host::Object& column, screens::QuestionP
     host::Object& underline = ui.Fill(fieldObject, "Underline", 16, style::FIELD_HEIGHT - 4, 16, 0);
     AddThemeColorer(ui.AddTile(underline, style::ACCENT));
     underline.GetComponent<host::Image>()->SetRaycastTarget(false);
+    // Under the field once judged: a mark and a word, never colour alone.
+    host::Object& judgement = ui.GrowingRow(area, "Judgement", 36);
+    host::Text& judgementText =
+        ui.RowLabel(judgement, {44, 4, 0, 4}, style::BODY_SIZE, style::INK, true);
+    host::Object& mark = ui.Box(judgement, "Mark", {32, 32});
+    UiBuilder::KeepOutOfLayout(mark);
+    mark.Transform().SetAnchors({0, 0.5f}, {0, 0.5f});
+    mark.Transform().SetAnchoredPosition({16, 0});
+    panel.judgementIcon = &ui.AddShape(mark, ui.GetSprites().rightMark, host::Color::White());
+    panel.judgementIcon->SetRaycastTarget(false);
+    panel.judgementText = &judgementText;
+    panel.judgementRow = &judgement;
+    panel.rightMarkSprite = ui.GetSprites().rightMark;
+    panel.wrongMarkSprite = ui.GetSprites().wrongMark;
+    judgement.SetActive(false);
     // Under the field, after a wrong answer: what would have been right.
     host::Text& rightAnswer =
         ui.TextRow(area, "RightAnswer", "", style::BODY_SIZE, style::RIGHT_ANSWER_INK,

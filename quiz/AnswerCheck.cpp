@@ -40,4 +40,20 @@ bool CheckAnswerIsCorrect(const content::QuestionEntry& question, std::string_vi
     return true;
 }
 
+std::optional<std::string> NearestAcceptedAnswer(const content::QuestionEntry& question,
+                                                 std::string_view answer) {
+    if (question.GetAnswerType() != content::AnswerType::Open) return std::nullopt;
+    std::optional<std::string> nearest;
+    int minimum = INT_MAX;
+    for (const content::AnswerOpenEntry* accepted : *question.GetOpenAnswers()) {
+        std::string text = accepted->Answer.value_or("");
+        const int distance = Utils::ComputeLevenshteinDistance(answer, text);
+        if (distance < minimum) {
+            minimum = distance;
+            nearest = std::move(text);
+        }
+    }
+    return nearest;
+}
+
 }  // namespace quiz

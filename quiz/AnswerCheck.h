@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "content/QuestionEntry.h"
@@ -12,5 +14,10 @@ namespace quiz {
 // (every accepted answer is measured and logged). A question whose answer
 // type is neither is judged right. Nothing is trimmed or case-folded.
 bool CheckAnswerIsCorrect(const content::QuestionEntry& question, std::string_view answer);
+
+// The accepted answer of an open question fewest edits away from `answer`
+// (the first of equals); none for another answer type or no accepted answer.
+std::optional<std::string> NearestAcceptedAnswer(const content::QuestionEntry& question,
+                                                 std::string_view answer);
 
 }  // namespace quiz

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/core/Log.h"
+#include "host/gui/GuiSystem.h"
 #include "host/scene/RefVisitor.h"
 #include "host/scene/Scene.h"
 #include "screens/Utils.h"
@@ -47,6 +48,8 @@ void LoginController::OnEnable() {
 void LoginController::Update() {
     PanelController::Update();
     if (!GetScene().Input().WentDown(host::Key::Enter)) return;
+    // An Enter that pressed the focused button was that button's.
+    if (host::GuiSystem::Of(GetScene()).Keyboard().Took(host::Key::Enter)) return;
     const LoginPanel* panel = GetPanel();
     if (panel == nullptr || !panel->visible || !continueButton) return;
     continueButton->HandleClicked();

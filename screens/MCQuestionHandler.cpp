@@ -5,6 +5,7 @@
 
 #include "content/AnswerMCEntry.h"
 #include "host/core/Log.h"
+#include "host/gui/GuiSystem.h"
 #include "quiz/AnswerCheck.h"
 #include "screens/Explanation.h"
 #include "screens/QuestionController.h"
@@ -53,6 +54,7 @@ void MCQuestionHandler::HandleAnswerSelected(const std::string& answer) {
     if (panel == nullptr || !panel->multipleChoiceGroup) return;
     MultipleChoiceAnswersGroup& group = *panel->multipleChoiceGroup;
     answerSelected.Reset();
+    answered = true;
     group.SetInteractable(false);
 
     givenAnswer = answer;
@@ -65,8 +67,12 @@ void MCQuestionHandler::HandleAnswerSelected(const std::string& answer) {
     }
     if (const content::AnswerMCEntry* correct = question.GetCorrectMCAnswer())
         group.ShowAnswerStatus(correct->Answer.value_or(""), true);
-    if (panel->multipleChoiceContinueButton)
+    if (panel->multipleChoiceContinueButton) {
         panel->multipleChoiceContinueButton->GetObject().SetActive(true);
+        host::GuiSystem::Of(controller.GetScene())
+            .Keyboard()
+            .Offer(*panel->multipleChoiceContinueButton);
+    }
 }
 
 void MCQuestionHandler::AutoSubmitDelayed(float delay) {
@@ -82,6 +88,20 @@ void MCQuestionHandler::AutoSubmitDelayed(float delay) {
 void MCQuestionHandler::HandleContinueClicked() {
     RemoveListeners();
     SubmitAnswer(answeredCorrect);
+}
+
+void MCQuestionHandler::HandleDigit(int number) {
+    QuestionPanel* panel = Panel();
+    if (answered || panel == nullptr || !panel->multipleChoiceGroup || number < 1) return;
+    panel->multipleChoiceGroup->ClickOption(std::size_t(number - 1));
+}
+
+void MCQuestionHandler::HandleEnter() {
+    // Enter is "Verder" once it shows.
+    QuestionPanel* panel = Panel();
+    if (panel != nullptr && panel->multipleChoiceContinueButton &&
+        panel->multipleChoiceContinueButton->IsActiveAndEnabled())
+        panel->multipleChoiceContinueButton->Click();
 }
 
 void MCQuestionHandler::RemoveListeners() {

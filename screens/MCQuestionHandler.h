@@ -18,6 +18,8 @@ public:
 
     void Start() override;
     void Finish() override;
+    void HandleDigit(int number) override;
+    void HandleEnter() override;
 
 private:
     static constexpr float AUTO_NEXT_ANSWER_SECONDS = 2.0f;
@@ -30,6 +32,7 @@ private:
     bool answeredCorrect = false;
     host::Subscription answerSelected;
     host::Subscription continueClicked;
+    bool answered = false;
 };
 
 }  // namespace screens

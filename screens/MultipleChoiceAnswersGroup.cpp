@@ -76,6 +76,20 @@ void MultipleChoiceAnswersGroup::SetInteractable(bool interactable) {
     }
 }
 
+bool MultipleChoiceAnswersGroup::ClickOption(std::size_t index) {
+    std::size_t shown = 0;
+    for (const host::Ref<MultipleChoiceAnswerButton>& option : buttons) {
+        MultipleChoiceAnswerButton* button = option.Get();
+        if (button == nullptr || !button->button || !button->GetObject().ActiveInHierarchy())
+            continue;
+        if (shown++ != index) continue;
+        if (!button->button->IsInteractable()) return false;
+        button->button->Click();
+        return true;
+    }
+    return false;
+}
+
 void MultipleChoiceAnswersGroup::ShowAnswerStatus(const std::string& answer, bool isCorrect) {
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         MultipleChoiceAnswerButton* button = ButtonAt(i);

@@ -31,6 +31,9 @@ public:
     void SetAnswerOptions(const std::vector<std::string>& answerOptions);
     // Every button, hidden ones too.
     void SetInteractable(bool interactable);
+    // Clicks the option shown at `index` (0 first) as a tap would; false when
+    // there is none.
+    bool ClickOption(std::size_t index);
     // Marks the first button carrying exactly `answer`; none: nothing happens.
     void ShowAnswerStatus(const std::string& answer, bool isCorrect);
 

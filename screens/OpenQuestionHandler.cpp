@@ -1,5 +1,6 @@
 #include "screens/OpenQuestionHandler.h"
 
+#include "host/gui/GuiSystem.h"
 #include "quiz/AnswerCheck.h"
 #include "screens/Explanation.h"
 #include "screens/QuestionController.h"
@@ -30,6 +31,7 @@ void OpenQuestionHandler::Start() {
     panel.openAnswerField->SetText("");
     panel.openAnswerText->SetColor(TYPING_COLOR);
     if (panel.rightAnswerText) panel.rightAnswerText->GetObject().SetActive(false);
+    if (panel.judgementRow) panel.judgementRow->SetActive(false);
     if (panel.openExplanationText) panel.openExplanationText->GetObject().SetActive(false);
     // Typing goes into the answer at once, as on the login screen; a Q
     // typed there is a letter, not the key that clears the store.
@@ -49,6 +51,7 @@ void OpenQuestionHandler::HandleInputSubmitted(const std::string& input) {
     answeredCorrect = quiz::CheckAnswerIsCorrect(question, input);
     if (panel->openAnswerText)
         panel->openAnswerText->SetColor(answeredCorrect ? RIGHT_COLOR : WRONG_COLOR);
+    ShowJudgement(*panel, input);
     if (!answeredCorrect && panel->rightAnswerText)
         if (const std::optional<std::string> right = RightAnswer(question)) {
             panel->rightAnswerText->SetText(RIGHT_ANSWER_PREFIX + *right);
@@ -56,8 +59,27 @@ void OpenQuestionHandler::HandleInputSubmitted(const std::string& input) {
             panel->rightAnswerText->GetObject().SetActive(true);
         }
     ShowExplanation(panel->openExplanationText.Get(), question);
-    if (panel->openAnswerContinueButton)
+    if (panel->openAnswerContinueButton) {
         panel->openAnswerContinueButton->GetObject().SetActive(true);
+        host::GuiSystem::Of(controller.GetScene())
+            .Keyboard()
+            .Offer(*panel->openAnswerContinueButton);
+    }
+}
+
+void OpenQuestionHandler::ShowJudgement(QuestionPanel& panel, const std::string& input) const {
+    if (!panel.judgementRow || !panel.judgementText) return;
+    std::string words = answeredCorrect ? RIGHT_WORD : WRONG_WORD;
+    if (answeredCorrect)
+        if (const auto spelling = quiz::NearestAcceptedAnswer(question, input);
+            spelling && *spelling != input)
+            words = SPELLING_PREFIX + *spelling;
+    panel.judgementText->SetText(words);
+    panel.judgementText->SetColor(answeredCorrect ? JUDGED_RIGHT_COLOR : JUDGED_WRONG_COLOR);
+    if (panel.judgementIcon)
+        panel.judgementIcon->SetSprite(answeredCorrect ? panel.rightMarkSprite
+                                                       : panel.wrongMarkSprite);
+    panel.judgementRow->SetActive(true);
 }
 
 void OpenQuestionHandler::DelayedDisable() {

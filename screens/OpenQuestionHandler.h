@@ -19,6 +19,13 @@ public:
     static constexpr host::Color RIGHT_COLOR{70.0f / 255.0f, 128.0f / 255.0f, 42.0f / 255.0f, 1};
     static constexpr host::Color WRONG_COLOR{1, 0, 0, 1};
     static constexpr const char* RIGHT_ANSWER_PREFIX = "Goed antwoord: ";
+    static constexpr const char* RIGHT_WORD = "Goed";
+    static constexpr const char* WRONG_WORD = "Fout";
+    // Accepted with typing errors: the spelling follows.
+    static constexpr const char* SPELLING_PREFIX = "Goed! Zo schrijf je het: ";
+    // The judgement's words, on the screen's background.
+    static constexpr host::Color JUDGED_RIGHT_COLOR{0.12f, 0.42f, 0.13f, 1};
+    static constexpr host::Color JUDGED_WRONG_COLOR{0.72f, 0.07f, 0.07f, 1};
 
     OpenQuestionHandler(QuestionController& controller, const content::QuestionEntry& question);
 
@@ -31,6 +38,7 @@ public:
 private:
     void HandleInputSubmitted(const std::string& input);
     void DelayedDisable();
+    void ShowJudgement(QuestionPanel& panel, const std::string& input) const;
     void HandleContinueClicked();
 
     bool answeredCorrect = false;

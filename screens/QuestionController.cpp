@@ -35,6 +35,8 @@ bool QuestionController::OpenQuestion(const content::QuestionEntry& question, in
 
     panel->Open();
     if (index != 0) panel->SwitchContentArea();
+    // A new question is a new screen to the keyboard: its first item.
+    host::GuiSystem::Of(GetScene()).Keyboard().StartOver();
     panel->ScrollContentToTop();
     const content::ChapterEntry* chapter = question.GetChapter();
     const content::ThemeEntry* theme = chapter != nullptr ? chapter->GetTheme() : nullptr;
@@ -140,12 +142,26 @@ void QuestionController::HandleAbortQuizChoiceMade(bool abort) {
 
 void QuestionController::Update() {
     PanelController::Update();
-    if (!GetScene().Input().WentDown(host::Key::Enter)) return;
-    if (host::GuiSystem::Of(GetScene()).HasTextFocus()) return;
+    const host::InputState& input = GetScene().Input();
+    const host::GuiSystem& gui = host::GuiSystem::Of(GetScene());
+    if (gui.HasTextFocus()) return;
     if (choicePanel && choicePanel->visible) return;
+    const QuestionPanel* panel = GetPanel();
+    if (panel == nullptr || !panel->visible) return;
     // Held: the handler may end its question and the next one replace it.
-    if (const std::shared_ptr<QuestionHandler> handler = questionHandler)
-        if (!handler->IsFinished()) handler->HandleEnter();
+    const std::shared_ptr<QuestionHandler> handler = questionHandler;
+    if (!handler || handler->IsFinished()) return;
+    // An Enter that pressed the focused button was that button's.
+    if (input.WentDown(host::Key::Enter) && !gui.Keyboard().Took(host::Key::Enter)) {
+        handler->HandleEnter();
+        return;
+    }
+    for (int number = 1; number <= 9; ++number)
+        if (input.WentDown(
+                static_cast<host::Key>(static_cast<int>(host::Key::Digit1) + number - 1))) {
+            handler->HandleDigit(number);
+            return;
+        }
 }
 
 void QuestionController::CloseLeaveDialog() {

@@ -31,6 +31,9 @@ public:
     // The Enter key went down while no field had the focus; a judged
     // answer that waits for its continue click takes it as that click.
     virtual void HandleEnter() {}
+    // Digit key `number` (1 to 9) went down while no field had the focus:
+    // a multiple-choice question takes it as its option of that number.
+    virtual void HandleDigit(int /*number*/) {}
     // What the pupil answered: the chosen option or the typed text; empty
     // before an answer.
     const std::string& GivenAnswer() const { return givenAnswer; }

@@ -158,8 +158,8 @@ void QuestionPanel::VisitRefs(host::RefVisitor& visit) {
     visit(chapterTitleText, questionIndexText, questionText, headerText, themeNavLister,
           imageContainer, articleContainer, contentArea, multipleChoiceArea, openAnswerArea,
           multipleChoiceGroup, multipleChoiceContinueButton, openAnswerField, openAnswerText,
-          openAnswerContinueButton, contentScroll, copy, rightAnswerText,
-          multipleChoiceExplanationText, openExplanationText);
+          openAnswerContinueButton, contentScroll, copy, rightAnswerText, judgementRow,
+          judgementText, judgementIcon, multipleChoiceExplanationText, openExplanationText);
 }
 
 }  // namespace screens

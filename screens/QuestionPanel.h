@@ -15,6 +15,7 @@
 //   openAnswerContinueButton ("Verder").
 // - DynamicColorers anywhere below take the question's theme colour.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,6 +24,7 @@
 #include "content/ThemeEntry.h"
 #include "host/core/Ref.h"
 #include "host/gui/Button.h"
+#include "host/gui/Image.h"
 #include "host/gui/InputField.h"
 #include "host/gui/ScrollRect.h"
 #include "host/gui/TextGraphic.h"
@@ -66,6 +68,14 @@ public:
     // Optional, in openAnswerArea: "Goed antwoord: ..." after a wrong typed
     // answer; hidden otherwise.
     host::Ref<host::TextGraphic> rightAnswerText;
+    // Optional, in openAnswerArea: the judgement of a typed answer as a mark
+    // (judgementIcon, showing rightMarkSprite or wrongMarkSprite) and words
+    // (judgementText), both in judgementRow, which is hidden before an answer.
+    host::Ref<host::Object> judgementRow;
+    host::Ref<host::TextGraphic> judgementText;
+    host::Ref<host::Image> judgementIcon;
+    std::shared_ptr<const host::Sprite> rightMarkSprite;
+    std::shared_ptr<const host::Sprite> wrongMarkSprite;
     // Optional, in each answer area below its feedback: "Uitleg: ..." after
     // any answer to a question with an explanation; hidden otherwise.
     host::Ref<host::TextGraphic> multipleChoiceExplanationText;

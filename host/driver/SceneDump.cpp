@@ -80,6 +80,8 @@ SceneDump SceneDump::Of(Scene& scene, std::vector<std::string> panelNames) {
         dump.buttons.push_back({FirstLabelText(button->GetObject()), TakesTaps(*button)});
     for (const InputField* field : ActiveInDrawOrder<InputField>(scene))
         dump.fields.push_back({field->GetText(), field->IsFocused()});
+    if (const Selectable* focused = GuiSystem::Of(scene).Keyboard().Current())
+        dump.focus = FirstLabelText(focused->GetObject());
     return dump;
 }
 
@@ -96,7 +98,7 @@ std::string SceneDump::ToJsonLine() const {
     for (std::size_t i = 0; i < fields.size(); ++i)
         line += std::string(i ? ", " : "") + "{\"text\": " + Quote(fields[i].text) +
                 ", \"focused\": " + Bool(fields[i].focused) + "}";
-    line += "]}";
+    line += "], \"focus\": " + (focus ? Quote(*focus) : std::string("null")) + "}";
     return line;
 }
 

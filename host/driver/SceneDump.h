@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,11 +29,14 @@ struct SceneDump {
     std::vector<std::string> texts;  // every non-empty label, as shown (markup removed)
     std::vector<ButtonInfo> buttons;
     std::vector<FieldInfo> fields;
+    // The text of the item with the keyboard focus; none: null.
+    std::optional<std::string> focus;
 
     static SceneDump Of(Scene& scene, std::vector<std::string> panelNames);
 
     // One line: {"panels": [...], "texts": [...], "buttons": [{"text": ...,
-    // "interactable": ...}], "fields": [{"text": ..., "focused": ...}]}
+    // "interactable": ...}], "fields": [{"text": ..., "focused": ...}],
+    // "focus": ... or null}
     std::string ToJsonLine() const;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <utility>
 
 #include "host/core/FloatChars.h"
 #include "host/driver/LayoutReport.h"
@@ -82,11 +83,21 @@ std::string Unescape(std::string_view text) {
     return result;
 }
 
+constexpr std::pair<std::string_view, Key> KEY_NAMES[] = {
+    {"escape", Key::Escape}, {"q", Key::Q},
+    {"enter", Key::Enter},   {"backspace", Key::Backspace},
+    {"tab", Key::Tab},       {"shift+tab", Key::BackTab},
+    {"space", Key::Space},   {"up", Key::Up},
+    {"down", Key::Down},     {"left", Key::Left},
+    {"right", Key::Right},   {"1", Key::Digit1},
+    {"2", Key::Digit2},      {"3", Key::Digit3},
+    {"4", Key::Digit4},      {"5", Key::Digit5},
+    {"6", Key::Digit6},      {"7", Key::Digit7},
+    {"8", Key::Digit8},      {"9", Key::Digit9}};
+
 std::optional<Key> KeyNamed(std::string_view name) {
-    if (name == "escape") return Key::Escape;
-    if (name == "q") return Key::Q;
-    if (name == "enter") return Key::Enter;
-    if (name == "backspace") return Key::Backspace;
+    for (const auto& [known, key] : KEY_NAMES)
+        if (name == known) return key;
     return std::nullopt;
 }
 
@@ -219,7 +230,9 @@ std::optional<int> ScriptDriver::PressKey(std::string_view arguments) {
     const auto key = KeyNamed(name);
     if (!key)
         return Fail(EXIT_BAD_SCRIPT,
-                    "unknown key \"" + std::string(name) + "\" (escape, q, enter or backspace)");
+                    "unknown key \"" + std::string(name) +
+                        "\" (escape, q, enter, backspace, tab, shift+tab, space, up, down, "
+                        "left, right or 1 to 9)");
     long frames = 1;
     if (space != std::string_view::npos) {
         const auto count = ParseCount(Trim(arguments.substr(space + 1)));

@@ -26,7 +26,8 @@ namespace host {
 //                     edit, one frame) at a time; with no field focused, first
 //                     tap the first visible, interactable field; none:
 //                     `error: no input field`, exit 3
-//   key NAME [N]      hold escape, q, enter or backspace for N frames
+//   key NAME [N]      hold escape, q, enter, backspace, tab, shift+tab,
+//                     space, up, down, left, right or 1 to 9 for N frames
 //                     (default 1), then release it (at the next frame)
 //   dump              print the scene (SceneDump) as one JSON line
 //   prefs             print the preference store as one JSON object line

@@ -288,6 +288,7 @@ DrawList GuiSystem::BuildDrawList() const {
     list.screenSize = scene.ScreenSize();
     DrawVisitor visitor(list, *metrics, FocusedField());
     for (Canvas* canvas : CanvasesInDrawOrder()) Walk(canvas->GetObject(), {}, visitor);
+    keyboard.AppendRing(list);
     return list;
 }
 
@@ -393,6 +394,7 @@ Component* GuiSystem::HandlerAbove(Graphic* hit) const {
 
 void GuiSystem::HandleInput() {
     DropLostFocus();
+    keyboard.BeginFrame();
     // A handler may feed more input; it belongs to the next frame.
     const std::vector<InputEvent> events = scene.Input().Events();
     // A wheel event carries the pointer position known when it was fed,
@@ -422,8 +424,13 @@ void GuiSystem::HandleInput() {
                 break;
             case InputEvent::Kind::KeyDown:
                 DropLostFocus();
-                if (InputField* field = FocusedField())
+                // A field keeps its editing keys; Tab and Up/Down leave it.
+                if (InputField* field = FocusedField(); field != nullptr && e.key != Key::Tab &&
+                                                        e.key != Key::BackTab && e.key != Key::Up &&
+                                                        e.key != Key::Down)
                     CallGuarded(*field, "a key press", [&] { field->HandleKeyDown(e.key); });
+                else
+                    keyboard.HandleKey(e.key);
                 break;
             case InputEvent::Kind::KeyUp:
                 break;
@@ -433,6 +440,7 @@ void GuiSystem::HandleInput() {
 
 void GuiSystem::HandlePointerDown(Vector2 position) {
     if (pointer.down) HandlePointerUp(pointer.lastPosition);
+    keyboard.HandlePointerDown();
     Graphic* hit = Raycast(position);
     Component* press = HandlerAbove<PointerPressHandler>(hit);
     Component* drag = HandlerAbove<PointerDragHandler>(hit);
@@ -503,6 +511,7 @@ void GuiSystem::HandleWheel(Vector2 position, Vector2 delta) {
 
 void GuiSystem::HandleLayout() {
     Layout();
+    keyboard.Settle();
 }
 
 void GuiSystem::RunLayout() {

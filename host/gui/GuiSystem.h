@@ -38,6 +38,7 @@
 #include "host/core/Ref.h"
 #include "host/gui/DrawList.h"
 #include "host/gui/FontMetrics.h"
+#include "host/gui/KeyboardFocus.h"
 #include "host/gui/Layout.h"
 #include "host/gui/Renderer.h"
 #include "host/gui/Texture.h"
@@ -151,6 +152,10 @@ public:
     bool HasTextFocus() const { return FocusedField() != nullptr; }
     Event<GuiSystem> OnFocusChanged;
 
+    // The keyboard focus and its ring (Tab, arrows, Enter and Space).
+    KeyboardFocus& Keyboard() { return keyboard; }
+    const KeyboardFocus& Keyboard() const { return keyboard; }
+
     // Whether the pointer is down on this component's press (a pressed button).
     bool IsPressed(const Component& component) const;
 
@@ -194,6 +199,7 @@ private:
     PointerState pointer;
     Ref<Component> focused;
     PictureDecoder pictureDecoder;
+    KeyboardFocus keyboard{*this};
     std::unordered_map<std::string, std::weak_ptr<const Texture>> pictures;
 };
 

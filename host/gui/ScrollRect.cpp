@@ -81,6 +81,30 @@ void ScrollRect::Clamp() {
     if (content->AnchoredPosition() != before) OnValueChanged.Raise(NormalizedPosition());
 }
 
+void ScrollRect::BringIntoView(const RectTransform& target) {
+    RectTransform* view = Viewport();
+    if (view == nullptr || !content) return;
+    const auto corners = target.WorldCorners();
+    Vector2 min = view->InverseTransformPoint(corners[0]), max = min;
+    for (const Vector2& corner : corners) {
+        const Vector2 p = view->InverseTransformPoint(corner);
+        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+    }
+    const Rect v = view->LocalRect();
+    auto axis = [](float lo, float hi, float viewLo, float viewHi, bool highFirst) {
+        if (hi - lo > viewHi - viewLo) return highFirst ? viewHi - hi : viewLo - lo;
+        if (hi > viewHi) return viewHi - hi;
+        if (lo < viewLo) return viewLo - lo;
+        return 0.0f;
+    };
+    const Vector2 before = content->AnchoredPosition();
+    MoveContent({axis(min.x, max.x, v.x, v.x + v.width, false),
+                 axis(min.y, max.y, v.y, v.y + v.height, true)});
+    Clamp();
+    if (content->AnchoredPosition() != before) OnValueChanged.Raise(NormalizedPosition());
+}
+
 Vector2 ScrollRect::NormalizedPosition() const {
     Bounds b;
     if (!GetBounds(b)) return {0, 0};

@@ -42,6 +42,9 @@ public:
     bool IsDragging() const { return dragging; }
     // Moves the content back inside the viewport's edges.
     void Clamp();
+    // Moves the content the least that shows `target` (inside the content)
+    // whole, or its top when it is taller than the viewport.
+    void BringIntoView(const RectTransform& target);
     RectTransform* Viewport() const;
 
     void HandleBeginDrag(const PointerEvent& event) override;

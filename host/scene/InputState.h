@@ -11,8 +11,41 @@
 namespace host {
 
 // Escape doubles as the back key (Android's back button arrives as Escape).
-enum class Key { Escape, Q, Enter, Backspace, Left, Right, Home, End, Delete, Tab };
-inline constexpr std::size_t KEY_COUNT = 10;
+// BackTab is Tab with Shift held.
+enum class Key {
+    Escape,
+    Q,
+    Enter,
+    Backspace,
+    Left,
+    Right,
+    Home,
+    End,
+    Delete,
+    Tab,
+    BackTab,
+    Space,
+    Up,
+    Down,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9
+};
+inline constexpr std::size_t KEY_COUNT = 23;
+
+// Digit1 to Digit9 by their number; n outside 1..9: none.
+inline bool IsDigitKey(Key key) {
+    return key >= Key::Digit1 && key <= Key::Digit9;
+}
+inline int DigitOf(Key key) {
+    return static_cast<int>(key) - static_cast<int>(Key::Digit1) + 1;
+}
 
 struct InputEvent {
     enum class Kind { KeyDown, KeyUp, Text, PointerDown, PointerMove, PointerUp, Wheel };

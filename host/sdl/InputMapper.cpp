@@ -14,7 +14,7 @@ bool Repeats(Key key) {
 
 // Keys that also type a character into a focused field.
 bool TypesCharacter(Key key) {
-    return key == Key::Q;
+    return key == Key::Q || key == Key::Space || IsDigitKey(key);
 }
 
 }  // namespace
@@ -59,9 +59,26 @@ std::optional<Key> InputMapper::MapKey(std::int32_t sdlKey) {
             return Key::Delete;
         case SDLK_TAB:
             return Key::Tab;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
         default:
-            return std::nullopt;
+            break;
     }
+    if (sdlKey >= SDLK_1 && sdlKey <= SDLK_9)
+        return static_cast<Key>(static_cast<int>(Key::Digit1) + (sdlKey - SDLK_1));
+    if (sdlKey >= SDLK_KP_1 && sdlKey <= SDLK_KP_9)
+        return static_cast<Key>(static_cast<int>(Key::Digit1) + (sdlKey - SDLK_KP_1));
+    return std::nullopt;
+}
+
+std::optional<Key> InputMapper::MapKey(std::int32_t sdlKey, std::uint16_t modifiers) {
+    const std::optional<Key> key = MapKey(sdlKey);
+    if (key == Key::Tab && (modifiers & KMOD_SHIFT) != 0) return Key::BackTab;
+    return key;
 }
 
 void InputMapper::SetKeyHeld(Key key, bool held) {
@@ -126,7 +143,7 @@ bool InputMapper::Handle(const SDL_Event& event) {
             input.PointerUp(lastPointer);
             return true;
         case SDL_KEYDOWN: {
-            const std::optional<Key> key = MapKey(event.key.keysym.sym);
+            const std::optional<Key> key = MapKey(event.key.keysym.sym, event.key.keysym.mod);
             if (!key || (event.key.repeat != 0 && !Repeats(*key))) return false;
             if (typing && TypesCharacter(*key)) return false;
             SetKeyHeld(*key, true);
@@ -134,8 +151,11 @@ bool InputMapper::Handle(const SDL_Event& event) {
             return true;
         }
         case SDL_KEYUP: {
-            const std::optional<Key> key = MapKey(event.key.keysym.sym);
+            std::optional<Key> key = MapKey(event.key.keysym.sym);
             if (!key) return false;
+            // Shift may be let go before Tab: the Tab that went down is released.
+            if (key == Key::Tab && (heldKeys & (1u << static_cast<unsigned>(Key::BackTab))) != 0)
+                key = Key::BackTab;
             // A press that went to a field as text has no release either; one
             // from before the field took focus is released as usual.
             const bool held = (heldKeys & (1u << static_cast<unsigned>(*key))) != 0;

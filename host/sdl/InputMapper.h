@@ -47,6 +47,8 @@ public:
 
     // The engine key for an SDL key code, if it has one.
     static std::optional<Key> MapKey(std::int32_t sdlKey);
+    // With the modifiers held (Shift turns Tab into BackTab).
+    static std::optional<Key> MapKey(std::int32_t sdlKey, std::uint16_t modifiers);
 
 private:
     Vector2 FromWindow(float x, float y) const;

@@ -335,6 +335,41 @@ def case_a_huge_picture_is_refused_and_the_quiz_goes_on():
         edition.remove()
 
 
+def case_a_typed_answer_is_judged_in_words_and_a_typo_shows_the_spelling():
+    edition = Edition()
+    try:
+        app = start_quiz(edition, "Rekenen", "Breuken")
+        content = edition.content
+        # The open questions in turn: one with a typing error, one exact, one wrong.
+        ways = [("typo", "Goed! Zo schrijf je het: %s"), ("exact", "Goed"), ("wrong", "Fout")]
+        for run in range(2):  # the chapter has two open questions: "Opnieuw" for the third
+            if run:
+                app.send("frames 30")
+                app.click_in_view("Opnieuw", settle=30)
+            for _ in range(7):
+                dump = app.dump()
+                question = content.question_on_screen(dump)
+                if content.kind(question) != "open" or not ways:
+                    answer(app)
+                    continue
+                way, words = ways.pop(0)
+                right = content.right_answer(question)
+                typed = {"typo": right[:-1], "exact": right, "wrong": "xxxxxxxx"}[way]
+                app.send("type " + typed)
+                app.send("key enter")
+                app.send("frames 5")
+                judged = app.dump()["texts"]
+                expected = words % right if "%s" in words else words
+                check(expected in judged, "%s: %r in %r" % (way, expected, judged))
+                check(("Goed antwoord: " + right in judged) == (way == "wrong"),
+                      "%s: the right answer under a wrong one only: %r" % (way, judged))
+                app.click("Verder", settle=30)
+        check(not ways, "the chapter had too few open questions: %r left" % ways)
+        check(app.finish() == 0, "quits cleanly")
+    finally:
+        edition.remove()
+
+
 NOT_SAVED = "Je resultaat kon niet worden bewaard."
 
 

@@ -11,13 +11,15 @@ import quizapp  # noqa: E402
 def main():
     quizapp.APP = sys.argv[1]
     import cases_browsing
+    import cases_keyboard
     import cases_layout
     import cases_learning
     import cases_practice
     import cases_quiz
 
     cases = {}
-    for module in (cases_browsing, cases_layout, cases_learning, cases_practice, cases_quiz):
+    for module in (cases_browsing, cases_keyboard, cases_layout, cases_learning, cases_practice,
+                   cases_quiz):
         for name in dir(module):
             if name.startswith("case_"):
                 cases[name[len("case_"):]] = getattr(module, name)

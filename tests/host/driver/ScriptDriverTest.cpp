@@ -7,6 +7,7 @@
 #include "host/gui/Button.h"
 #include "host/gui/Canvas.h"
 #include "host/gui/CanvasGroup.h"
+#include "host/gui/GuiSystem.h"
 #include "host/gui/Image.h"
 #include "host/gui/InputField.h"
 #include "host/gui/Label.h"
@@ -125,7 +126,7 @@ TEST_F(DriverFixture, DumpPrintsPanelsTextsButtonsAndFieldsInDrawOrder) {
               "\"buttons\": [{\"text\": \"Start\", \"interactable\": true}, "
               "{\"text\": \"Thema's\", \"interactable\": true}, "
               "{\"text\": \"Twee\\nregels\", \"interactable\": true}], "
-              "\"fields\": [{\"text\": \"\", \"focused\": false}]}\n");
+              "\"fields\": [{\"text\": \"\", \"focused\": false}], \"focus\": null}\n");
     EXPECT_TRUE(quit) << "the end of the script quits";
 }
 
@@ -222,7 +223,7 @@ TEST_F(DriverFixture, QuitStopsTheScriptAndBadLinesStopWithExitTwo) {
 
     // Counts that would wrap round or never end are bad lines too.
     const std::string bad[] = {
-        "jump 3",       "frames -1",         "frames x",   "wait soon",        "key space",
+        "jump 3",       "frames -1",         "frames x",   "wait soon",        "key 0",
         "key escape 0", "frames 3000000000", "wait 1e300", "key q 99999999999"};
     for (const std::string& line : bad) {
         DriverScene fresh;
@@ -272,4 +273,104 @@ TEST_F(DriverFixture, OutputIsFlushedAfterEveryCommand) {
 TEST_F(DriverFixture, RunFileReportsAMissingScript) {
     EXPECT_EQ(ScriptDriver::RunFile(scene, "/nonexistent/script.txt", out, Options()), 2);
     EXPECT_EQ(out.str(), "error: cannot read script \"/nonexistent/script.txt\"\n");
+}
+
+namespace {
+
+// The "focus" member of the last dump line written to `out`.
+std::string FocusOf(const std::ostringstream& out) {
+    const std::string text = out.str();
+    const std::size_t line = text.rfind("{\"panels\"");
+    const std::size_t at = text.find("\"focus\": ", line);
+    if (line == std::string::npos || at == std::string::npos) return "<no dump>";
+    return text.substr(at + 9, text.find('\n', at) - at - 10);
+}
+
+std::size_t RingFills(Scene& scene) {
+    GuiSystem& gui = GuiSystem::Of(scene);
+    const auto ring = reinterpret_cast<std::uintptr_t>(&gui.Keyboard());
+    std::size_t count = 0;
+    for (const DrawCommand& c : gui.BuildDrawList().commands)
+        if (const auto* image = std::get_if<ImageCommand>(&c); image && image->sourceId == ring)
+            ++count;
+    return count;
+}
+
+}  // namespace
+
+TEST_F(DriverFixture, TabAndTheArrowsWalkTheItemsAndEnterOrSpacePressesTheFocusedOne) {
+    // Reading order is draw order: Start, the footer's two, then the field.
+    const struct {
+        const char* key;
+        const char* focus;
+    } steps[] = {{"tab", "\"Start\""},
+                 {"tab", "\"Thema's\""},
+                 {"tab", "\"Twee\\nregels\""},
+                 {"shift+tab", "\"Thema's\""},
+                 {"right", "\"Twee\\nregels\""},
+                 {"left", "\"Thema's\""},
+                 // Start stands straight above Thema's, diagonally above the other.
+                 {"up", "\"Start\""},
+                 {"down", "\"Thema's\""},
+                 {"shift+tab", "\"Start\""},
+                 {"shift+tab", "\"\""},  // round to the end: the empty field
+                 {"tab", "\"Start\""}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.key);
+        EXPECT_EQ(RunLines(std::string("key ") + step.key + "\ndump\n"), -1);
+        EXPECT_EQ(FocusOf(out), step.focus);
+    }
+    EXPECT_TRUE(field->IsFocused() == false);
+    EXPECT_EQ(RingFills(scene), 4u) << "the ring is drawn round the focused item";
+
+    EXPECT_EQ(RunLines("key enter\nkey tab\nkey space\n"), -1);
+    EXPECT_EQ(clicked, (std::vector<std::string>{"Start", "Thema's"}));
+
+    // Tab onto the field takes the typing there; Tab leaves it again.
+    EXPECT_EQ(RunLines("key tab\nkey tab\ntype ab\n"), -1);
+    EXPECT_TRUE(field->IsFocused());
+    EXPECT_EQ(field->GetText(), "ab");
+    EXPECT_EQ(RunLines("key tab\ndump\n"), -1);
+    EXPECT_EQ(FocusOf(out), "\"Start\"");
+    EXPECT_FALSE(field->IsFocused());
+
+    // A tap ends keyboard use: no ring, no focus until the next Tab.
+    EXPECT_EQ(RunLines("tap 399 10\ndump\n"), -1);
+    EXPECT_EQ(FocusOf(out), "null");
+    EXPECT_EQ(RingFills(scene), 0u);
+    clicked.clear();
+    EXPECT_EQ(RunLines("key enter\n"), -1);
+    EXPECT_TRUE(clicked.empty()) << "Enter with nothing focused presses nothing";
+}
+
+TEST_F(DriverFixture, KeyboardFocusSkipsWhatCannotBeTappedAndIsNeverLost) {
+    // Not interactable, or under a cover: skipped.
+    canvas.Find("Footer")->GetComponent<CanvasGroup>()->SetInteractable(false);
+    Object& cover = Make("Cover", &canvas, {0, 80}, {400, 120});
+    cover.AddComponent<Image>();
+    EXPECT_EQ(RunLines("key tab\ndump\nkey tab\ndump\n"), -1);
+    EXPECT_EQ(FocusOf(out), "\"\"") << "only the field is left";
+    canvas.Find("Footer")->GetComponent<CanvasGroup>()->SetInteractable(true);
+    cover.SetActive(false);
+
+    // A dialog over the screen takes the focus at its first item and gives
+    // it back to what had it when it goes.
+    EXPECT_EQ(RunLines("key tab\nkey tab\ndump\n"), -1);
+    EXPECT_EQ(FocusOf(out), "\"Thema's\"");
+    Object& dialog = Make("Dialog", &canvas, {0, 0}, {400, 800});
+    dialog.AddComponent<Image>();
+    Button& yes = MakeButton("Ja", &dialog, {100, 300});
+    EXPECT_EQ(RunLines("frames 1\ndump\n"), -1);
+    EXPECT_EQ(FocusOf(out), "\"Ja\"");
+    EXPECT_EQ(RunLines("key tab\ndump\n"), -1);
+    EXPECT_EQ(FocusOf(out), "\"Ja\"") << "Tab stays inside the dialog";
+    (void)yes;
+    dialog.SetActive(false);
+    EXPECT_EQ(RunLines("frames 1\ndump\n"), -1);
+    EXPECT_EQ(FocusOf(out), "\"Thema's\"");
+
+    // The focused item goes with its screen: the first item takes it.
+    canvas.Find("Footer")->SetActive(false);
+    EXPECT_EQ(RunLines("frames 1\ndump\n"), -1);
+    EXPECT_EQ(FocusOf(out), "\"Start\"");
 }

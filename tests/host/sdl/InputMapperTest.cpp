@@ -134,7 +134,10 @@ TEST_F(InputMapperTest, KeysMapToTheEnginesKeys) {
     const Case cases[] = {
         {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_q, Key::Q},
         {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace},
-        {SDLK_a, std::nullopt},     {SDLK_F1, std::nullopt}};
+        {SDLK_TAB, Key::Tab},       {SDLK_SPACE, Key::Space},    {SDLK_UP, Key::Up},
+        {SDLK_DOWN, Key::Down},     {SDLK_1, Key::Digit1},       {SDLK_9, Key::Digit9},
+        {SDLK_KP_3, Key::Digit3},   {SDLK_0, std::nullopt},      {SDLK_a, std::nullopt},
+        {SDLK_F1, std::nullopt}};
     for (const Case& c : cases) {
         SCOPED_TRACE(SDL_GetKeyName(c.sdl));
         EXPECT_EQ(host::sdl::InputMapper::MapKey(c.sdl), c.key);
@@ -193,3 +196,21 @@ TEST_F(InputMapperTest, CommittedTextIsTypedAndCompositionIsKeptAside) {
 }
 
 }  // namespace
+
+TEST_F(InputMapperTest, ShiftTabIsBackTabAndIsReleasedWhateverIsLetGoFirst) {
+    SDL_Event down = KeyEvent(SDL_KEYDOWN, SDLK_TAB);
+    down.key.keysym.mod = KMOD_LSHIFT;
+    Feed({down});
+    EXPECT_TRUE(input.WentDown(Key::BackTab));
+    EXPECT_FALSE(input.IsKeyHeld(Key::Tab));
+    // Shift let go first: the release carries no modifier.
+    Feed({KeyEvent(SDL_KEYUP, SDLK_TAB)});
+    EXPECT_FALSE(input.IsKeyHeld(Key::BackTab));
+    EXPECT_FALSE(mapper.AnyKeyHeld());
+}
+
+TEST_F(InputMapperTest, SpaceAndDigitsTypeIntoAFieldInsteadOfPressing) {
+    mapper.SetTyping(true);
+    EXPECT_TRUE(Feed({KeyEvent(SDL_KEYDOWN, SDLK_SPACE), KeyEvent(SDL_KEYDOWN, SDLK_2)}).empty());
+    EXPECT_FALSE(mapper.AnyKeyHeld());
+}
