@@ -10,6 +10,7 @@
 #include "app/ResultScreen.h"
 #include "app/ResultsOverviewScreen.h"
 #include "app/ReviewScreen.h"
+#include "app/SettingsScreen.h"
 #include "app/Sprites.h"
 #include "app/Style.h"
 #include "app/ThemeScreen.h"
@@ -18,6 +19,7 @@
 #include "host/gui/Image.h"
 #include "screens/AndroidBackButtonHook.h"
 #include "screens/PanelDependentButtonActivation.h"
+#include "screens/PanelNavigationButton.h"
 #include "screens/PictureViewer.h"
 
 namespace app {
@@ -90,6 +92,9 @@ MainScene BuildMainScene(host::Scene& scene, const content::DatabaseManager& dat
     parts.resultPanel = &BuildResultScreen(ui, body);
     const ReviewScreen review = BuildReviewScreen(ui, body);
     const ResultsOverviewScreen overview = BuildResultsOverviewScreen(ui, body);
+    const SettingsScreen settings = BuildSettingsScreen(ui, body);
+    parts.settings = settings.controller;
+    parts.settingsPanel = settings.panel;
     parts.resultsOverviewPanel = overview.panel;
 
     parts.header = &BuildHeader(ui, column);
@@ -110,7 +115,7 @@ MainScene BuildMainScene(host::Scene& scene, const content::DatabaseManager& dat
     panels.panels = std::vector<host::Ref<screens::Panel>>{
         login.panel,         themes.panel,      chapters.panel,
         parts.questionPanel, parts.resultPanel, parts.resultsOverviewPanel,
-        review.panel};
+        review.panel,        settings.panel};
     panels.initialPanel = login.panel;
 
     login.panel->footer = footer.object;
@@ -150,6 +155,11 @@ MainScene BuildMainScene(host::Scene& scene, const content::DatabaseManager& dat
     DisableOn(*footer.themesButton, panels, *themes.panel);
     DisableOn(*footer.resultsButton, panels, *parts.resultsOverviewPanel);
 
+    auto& openSettings =
+        themes.settingsButton->GetObject().AddComponent<screens::PanelNavigationButton>();
+    openSettings.controller = &panels;
+    openSettings.panel = settings.panel;
+    AddBackKey(*settings.panel, panels, *themes.panel);
     AddBackKey(*chapters.panel, panels, *themes.panel);
     AddBackKey(*parts.resultPanel, panels, *themes.panel);
     AddBackKey(*parts.resultsOverviewPanel, panels, *themes.panel);
@@ -167,7 +177,8 @@ MainScene BuildMainScene(host::Scene& scene, const content::DatabaseManager& dat
                      {parts.questionPanel, "Oefenen"},
                      {parts.resultPanel, "Je resultaat"},
                      {parts.resultsOverviewPanel, "Al je resultaten"},
-                     {review.panel, "Je antwoorden"}};
+                     {review.panel, "Je antwoorden"},
+                     {settings.panel, "Instellingen"}};
 
     canvas.SetActive(true);
     return parts;

@@ -16,6 +16,8 @@
 #include "screens/QuizController.h"
 #include "screens/ResultPanel.h"
 #include "screens/ResultsOverviewPanel.h"
+#include "screens/SettingsController.h"
+#include "screens/SettingsPanel.h"
 #include "screens/ThemeController.h"
 #include "screens/ThemePanel.h"
 
@@ -39,6 +41,8 @@ struct MainScene {
     screens::ResultPanel* resultPanel = nullptr;
     screens::ResultsOverviewPanel* resultsOverviewPanel = nullptr;
     screens::ChoicePanel* dialog = nullptr;
+    screens::SettingsController* settings = nullptr;
+    screens::SettingsPanel* settingsPanel = nullptr;
 };
 
 // Builds the app's single scene on a portrait canvas and starts it: every

@@ -132,12 +132,15 @@ void BuildOpenAnswerArea(UiBuilder& ui, host::Object& column, screens::QuestionP
     host::Text& text = ui.AddText(ui.Fill(fieldObject, "Text", 20, 0, 20, 0), "",
                                   style::TILE_TEXT_SIZE, style::INK);
     text.SetWordWrap(false);
+    // The field keeps its height; a hint that fills it at the usual size keeps that size.
+    text.SetMaxTextScale(style::BOXED_TEXT_MAX_SCALE);
     field.textComponent = &text;
     host::Text& hint =
         ui.AddText(ui.Fill(fieldObject, "Placeholder", 20, 0, 20, 0),
                    "Typ je antwoord en druk op Enter", style::BODY_SIZE, style::PLACEHOLDER);
     hint.SetStyle({false, true});
     hint.SetWordWrap(false);
+    hint.SetMaxTextScale(1);
     field.placeholder = &hint;
     host::Object& underline = ui.Fill(fieldObject, "Underline", 16, style::FIELD_HEIGHT - 4, 16, 0);
     AddThemeColorer(ui.AddTile(underline, style::ACCENT));

@@ -59,14 +59,18 @@ screens::ResultPanel& BuildResultScreen(UiBuilder& ui, host::Object& parent) {
         ui.Box(disc, "Score", {DISC_SIZE, 90}, {0, quiz::GRADE_LAYOUT.resultScoreY});
     panel.scoreText = &ui.AddText(score, "", style::SCORE_SIZE, style::ACCENT_INK,
                                   host::TextAnchor::MiddleCenter, true);
+    // The disc keeps its size: the score in it is large already.
+    panel.scoreText->SetMaxTextScale(1);
     host::Object& word = ui.Box(disc, "GradeWord", {DISC_SIZE - 20, 40}, {0, -42});
     panel.scoreFlavourText = &ui.AddText(word, "", style::BODY_SIZE, style::ACCENT_INK,
                                          host::TextAnchor::MiddleCenter, true);
+    panel.scoreFlavourText->SetMaxTextScale(style::BOXED_TEXT_MAX_SCALE);
 
     host::Object& count = ui.Fill(card, "RightAnswers", 48 + DISC_SIZE, 0, 16, 0);
     panel.correctOutOfTotalText = &ui.AddText(count, "", style::TILE_TEXT_SIZE, style::INK,
                                               host::TextAnchor::MiddleCenter, true);
     panel.correctOutOfTotalText->SetLineSpacing(1.1f);
+    panel.correctOutOfTotalText->SetMaxTextScale(style::BOXED_TEXT_MAX_SCALE);
 
     // The pupil's name is part of this text: a plain label shows it as typed.
     host::Object& explanation = ui.GrowingRow(column, "Explanation", EXPLANATION_MIN_HEIGHT);

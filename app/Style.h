@@ -65,6 +65,9 @@ inline constexpr float HEADER_SIZE = 30;
 inline constexpr float TILE_TEXT_SIZE = 26;
 inline constexpr float BODY_SIZE = 24;
 inline constexpr float SMALL_SIZE = 20;
+// A label in a box of fixed height (header, footer, buttons) takes at most
+// this much of the pupil's text size; text in rows that grow takes all of it.
+inline constexpr float BOXED_TEXT_MAX_SCALE = 1.25f;
 // The least a long title shrinks to before it takes a third line.
 inline constexpr float MIN_TEXT_SIZE = 16;
 inline constexpr float BUTTON_TEXT_SIZE = 26;

@@ -9,6 +9,12 @@
 
 namespace app {
 
+namespace {
+
+constexpr float SETTINGS_GAP = 12;
+
+}  // namespace
+
 screens::ThemeLister& AddThemeTiles(UiBuilder& ui, host::Object& list) {
     // A long name wraps and makes its tile taller.
     host::Object& tile = ui.GrowingRow(list, "ThemeTile", style::TILE_HEIGHT);
@@ -59,11 +65,22 @@ ThemeScreen BuildThemeScreen(UiBuilder& ui, host::Object& parent) {
     host::Object& object = ui.Fill(holder, "ThemePanel");
     screen.panel = &object.AddComponent<screens::ThemePanel>();
     ui.AddText(ui.Band(object, "Intro", 20, 44, style::MARGIN), "Waar wil je mee oefenen?",
-               style::BODY_SIZE, style::MUTED_INK);
+               style::BODY_SIZE, style::MUTED_INK)
+        .SetMaxTextScale(style::BOXED_TEXT_MAX_SCALE);
     host::Object& list = ui.ScrollColumn(object, "ThemeList", style::SPACING,
-                                         {style::MARGIN, style::MARGIN, 8, style::MARGIN}, 72, 0);
+                                         {style::MARGIN, style::MARGIN, 8, style::MARGIN}, 72,
+                                         style::FOOTER_BUTTON_HEIGHT + 2 * SETTINGS_GAP);
     ui.AddScrollCue(*list.Parent(), 8);
     screen.panel->lister = &AddThemeTiles(ui, list);
+    // Below the list, above the footer (and after the tiles in reading order).
+    host::Object& settings =
+        ui.Band(object, "SettingsButton", 0, style::FOOTER_BUTTON_HEIGHT, style::MARGIN);
+    settings.Transform().SetAnchors({0, 0}, {1, 0});
+    settings.Transform().SetPivot({0.5f, 0});
+    settings.Transform().SetOffsetMin({style::MARGIN, SETTINGS_GAP});
+    settings.Transform().SetOffsetMax({-style::MARGIN, SETTINGS_GAP + style::FOOTER_BUTTON_HEIGHT});
+    screen.settingsButton = &ui.AddButton(settings, "Instellingen", style::CARD, style::ACCENT,
+                                          style::BUTTON_TEXT_SIZE);
     PreparePanel(object, *screen.panel);
     return screen;
 }

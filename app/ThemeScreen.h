@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/UiBuilder.h"
+#include "host/gui/Button.h"
 #include "screens/ThemeController.h"
 #include "screens/ThemeLister.h"
 #include "screens/ThemePanel.h"
@@ -10,6 +11,7 @@ namespace app {
 struct ThemeScreen {
     screens::ThemeController* controller = nullptr;  // on an object that stays active
     screens::ThemePanel* panel = nullptr;
+    host::Button* settingsButton = nullptr;  // "Instellingen"
 };
 
 // The theme list: one white card per theme with its colour badge and name

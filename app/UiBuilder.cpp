@@ -64,7 +64,10 @@ host::Text& UiBuilder::AddText(host::Object& object, const std::string& text, fl
 host::Text& UiBuilder::Label(host::Object& object, const std::string& name, const std::string& text,
                              float size, host::Color color, host::TextAnchor alignment, bool bold,
                              float inset) {
-    return AddText(Fill(object, name, inset, 0, inset, 0), text, size, color, alignment, bold);
+    host::Text& label =
+        AddText(Fill(object, name, inset, 0, inset, 0), text, size, color, alignment, bold);
+    label.SetMaxTextScale(style::BOXED_TEXT_MAX_SCALE);
+    return label;
 }
 
 host::Image& UiBuilder::AddTile(host::Object& object, host::Color color) {

@@ -10,6 +10,7 @@
 #include "screens/Explanation.h"
 #include "screens/QuestionController.h"
 #include "screens/QuestionPanel.h"
+#include "screens/Settings.h"
 
 namespace screens {
 
@@ -61,18 +62,26 @@ void MCQuestionHandler::HandleAnswerSelected(const std::string& answer) {
     answeredCorrect = quiz::CheckAnswerIsCorrect(question, answer);
     group.ShowAnswerStatus(answer, answeredCorrect);
     ShowExplanation(panel->multipleChoiceExplanationText.Get(), question);
-    if (answeredCorrect) {
+    if (answeredCorrect && Settings::AutoContinue()) {
         AutoSubmitDelayed(AUTO_NEXT_ANSWER_SECONDS);
+        return;
+    }
+    if (answeredCorrect) {
+        // Moving on by itself is off: the pupil takes the time they need.
+        ShowContinue(*panel);
         return;
     }
     if (const content::AnswerMCEntry* correct = question.GetCorrectMCAnswer())
         group.ShowAnswerStatus(correct->Answer.value_or(""), true);
-    if (panel->multipleChoiceContinueButton) {
-        panel->multipleChoiceContinueButton->GetObject().SetActive(true);
-        host::GuiSystem::Of(controller.GetScene())
-            .Keyboard()
-            .Offer(*panel->multipleChoiceContinueButton);
-    }
+    ShowContinue(*panel);
+}
+
+void MCQuestionHandler::ShowContinue(QuestionPanel& panel) {
+    if (!panel.multipleChoiceContinueButton) return;
+    panel.multipleChoiceContinueButton->GetObject().SetActive(true);
+    host::GuiSystem::Of(controller.GetScene())
+        .Keyboard()
+        .Offer(*panel.multipleChoiceContinueButton);
 }
 
 void MCQuestionHandler::AutoSubmitDelayed(float delay) {

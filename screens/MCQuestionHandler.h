@@ -27,6 +27,7 @@ private:
     void HandleAnswerSelected(const std::string& answer);
     void AutoSubmitDelayed(float delay);
     void HandleContinueClicked();
+    void ShowContinue(QuestionPanel& panel);
     void RemoveListeners();
 
     bool answeredCorrect = false;

@@ -85,6 +85,10 @@ public:
     const FontMetrics& Metrics() const { return *metrics; }
     std::uint64_t MetricsVersion() const { return metricsVersion; }
     void SetFontMetrics(std::shared_ptr<const FontMetrics> value);
+    // Every label's font size is multiplied by this (the pupil's text size);
+    // layouts grow with their text. 1 by default; kept within 0.5 to 4.
+    float TextScale() const { return textScale; }
+    void SetTextScale(float value);
 
     // Drawing. Without a renderer nothing is drawn (the frame still lays out).
     void SetRenderer(std::shared_ptr<Renderer> value) { renderer = std::move(value); }
@@ -191,6 +195,7 @@ private:
     Scene& scene;
     std::shared_ptr<const FontMetrics> metrics;
     std::uint64_t metricsVersion = 1;
+    float textScale = 1;
     std::shared_ptr<Renderer> renderer;
     std::vector<Ref<Component>> registered;
     LayoutContext layoutContext;

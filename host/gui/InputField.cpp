@@ -194,7 +194,7 @@ void InputField::AppendCaret(GraphicDrawContext& context) const {
     const float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
     const Rect local = rect.LocalRect();
     const TextLayout& layout = label->CurrentLayout();
-    const float fontSize = label->FontSize();
+    const float fontSize = label->ScaledFontSize();
     const float lineHeight = context.metrics.LineHeight(fontSize);
     const float textHeight = layout.lines.empty() ? lineHeight : layout.height;
     const float lineWidth = layout.lines.empty() ? 0 : layout.lines.front().width;

@@ -1,5 +1,6 @@
 #include "host/gui/TextGraphic.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "host/gui/GuiSystem.h"
@@ -19,6 +20,17 @@ void TextGraphic::SetText(std::string value) {
     if (text == value) return;
     text = std::move(value);
     TextChanged();
+}
+
+void TextGraphic::SetMaxTextScale(float value) {
+    if (maxTextScale == value || !(value >= 1)) return;
+    maxTextScale = value;
+    TextChanged();
+}
+
+float TextGraphic::ScaledFontSize() const {
+    if (gui == nullptr) gui = &GuiSystem::Of(GetScene());
+    return fontSize * std::min(gui->TextScale(), maxTextScale);
 }
 
 void TextGraphic::SetFontSize(float value) {
@@ -69,7 +81,8 @@ const TextLayout& TextGraphic::LayoutFor(std::optional<float> wrapWidth, CacheEn
     const bool hit = cache.valid && cache.text == text && cache.fontSize == fontSize &&
                      cache.style == style && cache.richText == richText &&
                      cache.wrapWidth == wrapWidth && cache.lineSpacing == lineSpacing &&
-                     cache.metrics == &metrics && cache.metricsVersion == version;
+                     cache.maxTextScale == maxTextScale && cache.metrics == &metrics &&
+                     cache.metricsVersion == version;
     if (hit) return cache.layout;
     cache.valid = true;
     cache.text = text;
@@ -78,10 +91,13 @@ const TextLayout& TextGraphic::LayoutFor(std::optional<float> wrapWidth, CacheEn
     cache.richText = richText;
     cache.wrapWidth = wrapWidth;
     cache.lineSpacing = lineSpacing;
+    cache.maxTextScale = maxTextScale;
     cache.metrics = &metrics;
     cache.metricsVersion = version;
-    cache.layout = LayOutText(ParseRichText(text, fontSize, style, richText), metrics, wrapWidth,
-                              lineSpacing, fontSize);
+    const float scale = std::min(gui->TextScale(), maxTextScale);
+    std::vector<TextSpan> spans = ParseRichText(text, fontSize, style, richText);
+    for (TextSpan& span : spans) span.fontSize *= scale;
+    cache.layout = LayOutText(spans, metrics, wrapWidth, lineSpacing, fontSize * scale);
     return cache.layout;
 }
 

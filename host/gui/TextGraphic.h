@@ -44,6 +44,13 @@ public:
     void SetText(std::string value);
     float FontSize() const { return fontSize; }
     void SetFontSize(float value);
+    // The most of the scene's text scale (GuiSystem::TextScale) this label
+    // takes: a label in a box of fixed size grows less than one its row
+    // grows with.
+    float MaxTextScale() const { return maxTextScale; }
+    void SetMaxTextScale(float value);
+    // The size drawn: FontSize times the text scale it takes.
+    float ScaledFontSize() const;
     FontStyle Style() const { return style; }
     void SetStyle(FontStyle value);
     TextAnchor Alignment() const { return alignment; }
@@ -84,6 +91,7 @@ private:
         bool valid = false;
         std::string text;
         float fontSize = 0;
+        float maxTextScale = 0;
         FontStyle style;
         bool richText = false;
         std::optional<float> wrapWidth;
@@ -98,6 +106,7 @@ private:
 
     std::string text;
     float fontSize = 14;
+    float maxTextScale = 4;
     FontStyle style;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wordWrap = true;

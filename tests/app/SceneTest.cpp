@@ -32,9 +32,9 @@ TEST_F(AppScene, PanelsCarryTheirFixedNamesAndTheLoginComesFirst) {
     scene.RunFrame();
     std::vector<std::string> names;
     for (const auto& panel : *parts.panels->panels) names.push_back(panel->GetObject().Name());
-    EXPECT_EQ(names,
-              (std::vector<std::string>{"LoginPanel", "ThemePanel", "ChapterPanel", "QuestionPanel",
-                                        "ResultPanel", "ResultsOverviewPanel", "ReviewPanel"}));
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "LoginPanel", "ThemePanel", "ChapterPanel", "QuestionPanel", "ResultPanel",
+                         "ResultsOverviewPanel", "ReviewPanel", "SettingsPanel"}));
     EXPECT_EQ(parts.dialog->GetObject().Name(), "ChoicePanel");
     EXPECT_EQ(app::VisiblePanelNames(scene), std::vector<std::string>{"LoginPanel"});
     EXPECT_FALSE(parts.footer->ActiveSelf());

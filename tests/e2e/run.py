@@ -16,10 +16,11 @@ def main():
     import cases_learning
     import cases_practice
     import cases_quiz
+    import cases_settings
 
     cases = {}
     for module in (cases_browsing, cases_keyboard, cases_layout, cases_learning, cases_practice,
-                   cases_quiz):
+                   cases_quiz, cases_settings):
         for name in dir(module):
             if name.startswith("case_"):
                 cases[name[len("case_"):]] = getattr(module, name)
