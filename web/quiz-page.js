@@ -89,7 +89,7 @@
 
   // --- the app's wake-ups and page hooks --------------------------------
   let wakeTimer = 0;
-  const wake = () => { if (Module.calledRun) Module._quiz_wake(); };
+  const wake = () => { if (Module.calledRun) Module._host_wake(); };
 
   window.Module = {
     canvas: canvas,
@@ -128,14 +128,14 @@
       if (unguardedNote) setTimeout(() => { statusLine.textContent = ''; }, 8000);
       markStarted();
     },
-    quizScheduleSync: function () {
+    hostScheduleSync: function () {
       if (!syncTimer) syncTimer = setTimeout(() => { syncTimer = 0; syncStore(); }, 0);
     },
-    quizWakeAfter: function (ms) {
+    hostWakeAfter: function (ms) {
       clearTimeout(wakeTimer);
       wakeTimer = setTimeout(wake, ms);
     },
-    quizFirstFrame: function () {
+    hostFirstFrame: function () {
       performance.mark('quiz-first-frame');
       // Only now, so that its copy of the files does not compete with the
       // first load and finds them in the HTTP cache.
@@ -144,11 +144,14 @@
           console.warn('No offline copy: ' + error.message);
         });
     },
-    quizStopped: function (code) {
+    hostStopped: function (code) {
       exitCode = code;
       storeSynced().then(() => markStopped(code));
     },
-    quizTextInput: function (on, x, y, width, height) {
+    hostAskBeforeLeaving: function (on) {
+      askBeforeLeaving = on;
+    },
+    hostTextInput: function (on, x, y, width, height) {
       textInputOn = on;
       if (!on) {
         keyboard.blur();
@@ -165,6 +168,14 @@
   };
   let exitCode = null;
   let textInputOn = false;
+  // While a quiz runs, a reload or a closed tab would lose it: the browser's
+  // own prompt asks first.
+  let askBeforeLeaving = false;
+  window.addEventListener('beforeunload', (event) => {
+    if (!askBeforeLeaving) return;
+    event.preventDefault();
+    event.returnValue = '';
+  });
   // Said once the app is up when nothing can keep a second tab off the store.
   let unguardedNote = '';
 
@@ -194,17 +205,17 @@
     if (textInputOn && document.activeElement !== keyboard) keyboard.focus({ preventScroll: true });
   });
   keyboard.addEventListener('compositionend', (event) => {
-    if (event.data && Module.calledRun) Module.ccall('quiz_text', null, ['string'], [event.data]);
+    if (event.data && Module.calledRun) Module.ccall('host_text', null, ['string'], [event.data]);
     keyboard.value = SENTINEL;
   });
   keyboard.addEventListener('input', (event) => {
     if (event.isComposing || !Module.calledRun) return;
     if (event.inputType && event.inputType.startsWith('delete')) {
-      Module._quiz_key(1);
+      Module._host_key(1);
     } else if (event.data) {
-      Module.ccall('quiz_text', null, ['string'], [event.data]);
+      Module.ccall('host_text', null, ['string'], [event.data]);
     } else if (event.inputType === 'insertLineBreak') {
-      Module._quiz_key(2);
+      Module._host_key(2);
     }
     keyboard.value = SENTINEL;
   });
@@ -216,7 +227,7 @@
   history.pushState({ quiz: 'guard' }, '');
   window.addEventListener('popstate', () => {
     history.pushState({ quiz: 'guard' }, '');
-    if (Module.calledRun) Module._quiz_key(0);
+    if (Module.calledRun) Module._host_key(0);
   });
 
   // --- the driver ----------------------------------------------------------
@@ -226,7 +237,7 @@
     return started.then(() => {
       const text = String(line).trim();
       const shot = /^screenshot(\s|$)/.test(text);
-      const printed = Module.ccall('quiz_driver_run', 'string', ['string'],
+      const printed = Module.ccall('host_driver_run', 'string', ['string'],
                                    [shot ? 'screenshot ' + SHOT : text]);
       if (!shot || printed.startsWith('error:')) return printed;
       const bytes = FS.readFile(SHOT);
