@@ -1,11 +1,9 @@
 # The browser build's output in QUIZ_WEB_OUTPUT (tools/setup web: build/web):
 # index.html and its script, quiz-app.js and .wasm, one data package per
-# edition and one for the fonts, the icons, manifests and the service worker.
+# edition and one for the fonts (each also gzipped), the icons, manifests and
+# the service worker.
 set(QUIZ_WEB_OUTPUT "${PROJECT_BINARY_DIR}/web" CACHE PATH "Where the browser build's files go")
 set(web_src ${PROJECT_SOURCE_DIR}/web)
-# Through web/pack_files.py, which drops the packager's reminder to build
-# with -sFORCE_FILESYSTEM (done below).
-set(file_packager ${web_src}/pack_files.py ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py)
 find_package(Python3 COMPONENTS Interpreter REQUIRED)
 
 set_target_properties(quiz-app PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QUIZ_WEB_OUTPUT})
@@ -24,41 +22,66 @@ set(web_outputs)
 foreach(edition IN LISTS QUIZ_EDITIONS)
   file(GLOB_RECURSE edition_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/${edition}/*)
   add_custom_command(
-    OUTPUT ${QUIZ_WEB_OUTPUT}/${edition}.data ${QUIZ_WEB_OUTPUT}/${edition}.data.js
+    OUTPUT ${QUIZ_WEB_OUTPUT}/${edition}.data ${QUIZ_WEB_OUTPUT}/${edition}.data.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${QUIZ_WEB_OUTPUT}
-    COMMAND ${Python3_EXECUTABLE} ${file_packager} ${QUIZ_WEB_OUTPUT}/${edition}.data
-            --preload ${PROJECT_SOURCE_DIR}/assets/${edition}@/assets/${edition}
-            --js-output=${QUIZ_WEB_OUTPUT}/${edition}.data.js
-    DEPENDS ${edition_files}
+    COMMAND ${Python3_EXECUTABLE} ${web_src}/pack_data.py ${QUIZ_WEB_OUTPUT}/${edition}.data
+            ${PROJECT_SOURCE_DIR}/assets/${edition}@/assets/${edition}
+    DEPENDS ${edition_files} ${web_src}/pack_data.py ${web_src}/compress.py
     COMMENT "Packing the ${edition} edition for the browser"
     VERBATIM)
-  list(APPEND web_outputs ${QUIZ_WEB_OUTPUT}/${edition}.data ${QUIZ_WEB_OUTPUT}/${edition}.data.js)
+  list(APPEND web_outputs ${QUIZ_WEB_OUTPUT}/${edition}.data ${QUIZ_WEB_OUTPUT}/${edition}.data.gz)
 endforeach()
 
-# The fonts where the app looks for them on Debian.
+# The fonts where the app looks for them on Debian, cut down to what the
+# editions and the app's own texts show (plus what a pupil may type); the
+# build fails where content needs a character the fonts lack. The subsetter
+# is Debian's fonttools, run by the Python it was installed for.
 set(font_dir /usr/share/fonts/truetype/dejavu)
 set(font_files ${font_dir}/DejaVuSans.ttf ${font_dir}/DejaVuSans-Bold.ttf)
-set(font_args)
-foreach(font IN LISTS font_files)
-  list(APPEND font_args ${font}@${font})
+find_program(QUIZ_PYFTSUBSET pyftsubset REQUIRED)
+file(STRINGS ${QUIZ_PYFTSUBSET} font_python LIMIT_COUNT 1)
+string(REGEX REPLACE "^#! *" "" font_python "${font_python}")
+separate_arguments(font_python UNIX_COMMAND "${font_python}")
+set(font_text_dirs ${PROJECT_SOURCE_DIR}/assets)
+foreach(folder IN ITEMS app screens ui host quiz content storage)
+  list(APPEND font_text_dirs ${PROJECT_SOURCE_DIR}/${folder})
 endforeach()
+set(font_text_files)
+foreach(folder IN LISTS font_text_dirs)
+  file(GLOB_RECURSE texts CONFIGURE_DEPENDS ${folder}/*.csv ${folder}/*.json ${folder}/*.txt
+       ${folder}/*.cpp ${folder}/*.h ${folder}/*.def)
+  list(APPEND font_text_files ${texts})
+endforeach()
+set(font_subset_dir ${PROJECT_BINARY_DIR}/web-fonts)
 add_custom_command(
-  OUTPUT ${QUIZ_WEB_OUTPUT}/fonts.data ${QUIZ_WEB_OUTPUT}/fonts.data.js
+  OUTPUT ${QUIZ_WEB_OUTPUT}/fonts.data ${QUIZ_WEB_OUTPUT}/fonts.data.gz
   COMMAND ${CMAKE_COMMAND} -E make_directory ${QUIZ_WEB_OUTPUT}
-  COMMAND ${Python3_EXECUTABLE} ${file_packager} ${QUIZ_WEB_OUTPUT}/fonts.data
-          --preload ${font_args} --js-output=${QUIZ_WEB_OUTPUT}/fonts.data.js
-  DEPENDS ${font_files}
-  COMMENT "Packing the fonts for the browser"
+  COMMAND ${font_python} ${web_src}/subset_fonts.py ${font_subset_dir} --fonts ${font_files}
+          --text ${font_text_dirs}
+  COMMAND ${Python3_EXECUTABLE} ${web_src}/pack_data.py ${QUIZ_WEB_OUTPUT}/fonts.data
+          ${font_subset_dir}@${font_dir}
+  DEPENDS ${font_files} ${font_text_files} ${web_src}/subset_fonts.py ${web_src}/pack_data.py
+          ${web_src}/compress.py
+  COMMENT "Cutting the fonts down to the characters the app shows"
   VERBATIM)
-list(APPEND web_outputs ${QUIZ_WEB_OUTPUT}/fonts.data ${QUIZ_WEB_OUTPUT}/fonts.data.js)
+list(APPEND web_outputs ${QUIZ_WEB_OUTPUT}/fonts.data ${QUIZ_WEB_OUTPUT}/fonts.data.gz)
+
+# The app's script and wasm with their gzip copies.
+add_custom_command(
+  OUTPUT ${QUIZ_WEB_OUTPUT}/quiz-app.js.gz ${QUIZ_WEB_OUTPUT}/quiz-app.wasm.gz
+  COMMAND ${Python3_EXECUTABLE} ${web_src}/compress.py ${QUIZ_WEB_OUTPUT}/quiz-app.js
+          ${QUIZ_WEB_OUTPUT}/quiz-app.wasm
+  DEPENDS quiz-app ${web_src}/compress.py
+  VERBATIM)
+list(APPEND web_outputs ${QUIZ_WEB_OUTPUT}/quiz-app.js.gz ${QUIZ_WEB_OUTPUT}/quiz-app.wasm.gz)
 
 # The page, its script and the manifests and icons of every edition. The
 # page's script gets the list of editions written in.
 file(GLOB page_files CONFIGURE_DEPENDS ${web_src}/*.html ${web_src}/*.js ${web_src}/*.css)
-list(FILTER page_files EXCLUDE REGEX "/(sw|quiz-page)\\.js$")
+list(FILTER page_files EXCLUDE REGEX "/(sw\\.js|index\\.html)$")
 list(JOIN QUIZ_EDITIONS " " QUIZ_WEB_EDITIONS)
-configure_file(${web_src}/quiz-page.js ${PROJECT_BINARY_DIR}/web-page/quiz-page.js @ONLY)
-list(APPEND page_files ${PROJECT_BINARY_DIR}/web-page/quiz-page.js)
+configure_file(${web_src}/index.html ${PROJECT_BINARY_DIR}/web-page/index.html @ONLY)
+list(APPEND page_files ${PROJECT_BINARY_DIR}/web-page/index.html)
 set(page_outputs)
 foreach(file IN LISTS page_files)
   get_filename_component(name ${file} NAME)
@@ -90,3 +113,6 @@ add_custom_target(web_service_worker ALL
   COMMENT "Writing the service worker"
   VERBATIM)
 add_dependencies(web_service_worker web_files quiz-app)
+
+# The floor page the first screen is measured against (bench/web).
+add_subdirectory(${PROJECT_SOURCE_DIR}/bench/web/floor ${PROJECT_BINARY_DIR}/floor)

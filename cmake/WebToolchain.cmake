@@ -8,3 +8,7 @@ endif()
 # The content tables and stores report bad input through exceptions.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+# Sized for the download: a phone on a slow line waits for every byte, while
+# the frames spend their time in SDL's blitters (built apart, at -O3).
+set(CMAKE_C_FLAGS_RELEASE "-Oz -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")

@@ -4,21 +4,16 @@
 // defines window.quizDriver.
 'use strict';
 (function () {
-  // The build writes the editions in (cmake/Editions.cmake); the first is
-  // the default.
-  const EDITIONS = '@QUIZ_WEB_EDITIONS@'.split(' ');
+  // index.html picked the edition and started the downloads (window.quizBoot).
+  const boot = window.quizBoot;
+  const edition = boot.edition;
   const DATA = '/data';
   const SHOT = '/tmp/quiz-driver-shot.png';
-  const params = new URLSearchParams(location.search);
-  let edition = params.get('edition') || EDITIONS[0];
-  if (!EDITIONS.includes(edition)) {
-    console.warn('Unknown edition "' + edition + '"; showing ' + EDITIONS[0] + '.');
-    edition = EDITIONS[0];
-  }
   // Tests set this before the page loads: the app's options, and files to
   // write before it starts.
   const setup = window.quizTestSetup || {};
   const statusLine = document.getElementById('status');
+  const progressBar = document.getElementById('progress');
   const canvas = document.getElementById('canvas');
   const keyboard = document.getElementById('keyboard');
   document.querySelector('link[rel=manifest]').href = 'manifest-' + edition + '.webmanifest';
@@ -75,6 +70,23 @@
     }
   }
 
+  // --- the data packages (web/pack_data.py) --------------------------------
+  // A 4-byte index length, the index ([[path, size], ...]) and the files.
+  function mountPackage(buffer) {
+    const length = new DataView(buffer).getUint32(0, true);
+    const index = JSON.parse(new TextDecoder().decode(new Uint8Array(buffer, 4, length)));
+    let offset = 4 + length;
+    for (const [path, size] of index) {
+      FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+      FS.writeFile(path, new Uint8Array(buffer, offset, size));
+      offset += size;
+    }
+  }
+  function fail(error) {
+    progressBar.hidden = true;
+    statusLine.textContent = 'De app kan niet laden: ' + error.message;
+  }
+
   // --- the app's wake-ups and page hooks --------------------------------
   let wakeTimer = 0;
   const wake = () => { if (Module.calledRun) Module._host_wake(); };
@@ -84,7 +96,20 @@
     arguments: setup.args || ['--resources', '/assets/' + edition],
     print: (line) => console.log(line),
     printErr: (line) => console.warn(line),
+    // The wasm index.html compiles as it downloads.
+    instantiateWasm: function (imports, receive) {
+      boot.compiled.then((module) => WebAssembly.instantiate(module, imports)
+        .then((instance) => receive(instance, module)))
+        .catch((error) => fail(error));
+      return {};
+    },
     preRun: [function () {
+      addRunDependency('quiz-packages');
+      boot.data.then((packages) => {
+        packages.forEach(mountPackage);
+        removeRunDependency('quiz-packages');
+      }, fail);
+    }, function () {
       ENV.SDL_VIDEODRIVER = 'emscripten';
       ENV.XDG_DATA_HOME = DATA;
       FS.mkdir(DATA);
@@ -98,6 +123,7 @@
     }],
     onRuntimeInitialized: function () {
       statusLine.textContent = unguardedNote;
+      progressBar.hidden = true;
       // Long enough to be read, then out of the way of the app.
       if (unguardedNote) setTimeout(() => { statusLine.textContent = ''; }, 8000);
       markStarted();
@@ -111,6 +137,12 @@
     },
     hostFirstFrame: function () {
       performance.mark('quiz-first-frame');
+      // Only now, so that its copy of the files does not compete with the
+      // first load and finds them in the HTTP cache.
+      if ('serviceWorker' in navigator && !setup.noServiceWorker)
+        navigator.serviceWorker.register('sw.js').catch((error) => {
+          console.warn('No offline copy: ' + error.message);
+        });
     },
     hostStopped: function (code) {
       exitCode = code;
@@ -222,21 +254,16 @@
   Object.defineProperty(window, 'quizExitCode', { get: () => exitCode });
 
   // --- start ---------------------------------------------------------------
-  function loadScripts(names) {
-    return names.reduce((previous, name) => previous.then(() => new Promise((resolve, reject) => {
-      const script = document.createElement('script');
-      script.src = name;
-      script.onload = resolve;
-      script.onerror = () => reject(new Error('cannot load ' + name));
-      document.body.appendChild(script);
-    })), Promise.resolve());
-  }
   function start() {
-    statusLine.textContent = 'Laden...';
+    if (statusLine.textContent.indexOf('Laden...') !== 0) statusLine.textContent = 'Laden...';
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist();
-    loadScripts(['fonts.data.js', edition + '.data.js', 'quiz-app.js']).catch((error) => {
-      statusLine.textContent = 'De app kan niet laden: ' + error.message;
-    });
+    boot.script.then((source) => new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = source;
+      script.onload = resolve;
+      script.onerror = () => reject(new Error('cannot load quiz-app.js'));
+      document.body.appendChild(script);
+    })).catch(fail);
   }
   // One tab at a time on the store: a second tab waits, says so, and starts
   // when the first one closes (and has saved everything).
@@ -262,9 +289,4 @@
                     'resultaten verloren gaan.';
     start();
   }
-
-  if ('serviceWorker' in navigator && !setup.noServiceWorker)
-    navigator.serviceWorker.register('sw.js').catch((error) => {
-      console.warn('No offline copy: ' + error.message);
-    });
 })();

@@ -1,16 +1,15 @@
 """The browser build's budgets, in headless Chromium, one edition at a time:
 - first screen: milliseconds from navigation to the app's first drawn frame
   (the page's "quiz-first-frame" mark), fresh storage each run, median of 5;
-- size: what a first visit downloads for an edition, gzipped at level 9 (as a
-  server would send it): quiz-app.wasm, the edition's and the fonts' data
-  packages, and separately the scripts;
+- size: what a first visit downloads for an edition: the gzip copies of
+  quiz-app.wasm and of the edition's and the fonts' data packages, and
+  separately the scripts (the page's as they are, the app's gzip copy);
 - idle: over 3 s of a still login screen, the animation frames the page asks
   for and the main thread's busy time (the DevTools "TaskDuration" metric).
 
   python3 bench/web/measure.py build/web
 """
 
-import gzip
 import json
 import os
 import statistics
@@ -34,12 +33,8 @@ window.requestAnimationFrame = (callback) => { window.quizFrameRequests++; retur
 """
 
 
-def gzipped(folder, names):
-    total = 0
-    for name in names:
-        with open(os.path.join(folder, name), "rb") as f:
-            total += len(gzip.compress(f.read(), 9))
-    return total
+def sizes(folder, names):
+    return sum(os.path.getsize(os.path.join(folder, name)) for name in names)
 
 
 def first_screen(browser, server, edition):
@@ -99,17 +94,16 @@ def main():
     server = cdp.Server(folder)
     browser = cdp.Browser()
     try:
-        scripts = gzipped(folder, ["index.html", "quiz-page.js", "quiz-app.js", "fonts.data.js"])
+        scripts = sizes(folder, ["index.html", "quiz-page.js", "quiz-app.js.gz"])
         print("edition    first screen ms      wasm+data  scripts   idle login         idle themes")
         print("           median (min..max)    gzipped    gzipped   frames/s  busy     frames/s  busy")
         for edition in EDITIONS:
             times = [first_screen(browser, server, edition) for _ in range(5)]
-            size = gzipped(folder, ["quiz-app.wasm", edition + ".data", "fonts.data"])
-            loader = gzipped(folder, [edition + ".data.js"])
+            size = sizes(folder, ["quiz-app.wasm.gz", edition + ".data.gz", "fonts.data.gz"])
             (login_frames, login_busy), (theme_frames, theme_busy) = idle(browser, server, edition)
             print("%-10s %5.0f (%4.0f..%4.0f)   %5.2f MB   %4.0f kB   %6.1f  %5.1f%%   %6.1f  %5.1f%%"
                   % (edition, statistics.median(times), min(times), max(times), size / 1e6,
-                     (scripts + loader) / 1e3, login_frames, login_busy * 100, theme_frames,
+                     scripts / 1e3, login_frames, login_busy * 100, theme_frames,
                      theme_busy * 100))
     finally:
         browser.close()

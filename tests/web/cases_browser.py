@@ -6,6 +6,7 @@ import base64
 import csv
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -331,6 +332,103 @@ def case_a_new_build_replaces_the_offline_copy():
     finally:
         server.stop()
         context.close()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+# Every text the status line shows, in order.
+WATCH_STATUS = """
+window.quizStatusSeen = [];
+new MutationObserver(() => {
+  const status = document.getElementById('status');
+  const text = status ? status.textContent : '';
+  const seen = window.quizStatusSeen;
+  if (seen[seen.length - 1] !== text) seen.push(text);
+}).observe(document, { subtree: true, childList: true, characterData: true });
+"""
+PACKED_FILES = ("quiz-app.wasm", "quiz-app.js", "fonts.data", "talma-two.data")
+
+
+def case_a_first_visit_downloads_its_edition_packed_counts_the_bytes_and_keeps_it():
+    """On a slow line, from a server that does not compress and asks to
+    revalidate: the gzip copies of the shared files and of the opened edition
+    only, the bytes counted on screen as they come in, and a service worker
+    whose install takes them from the HTTP cache instead of downloading them
+    again."""
+    folder = SESSION["folder"]
+    server = cdp.Server(folder, cache_control="no-cache")
+    context = SESSION["browser"].context()
+    try:
+        page = context.page()
+        page.call("Network.enable")
+        page.call("Network.emulateNetworkConditions", {
+            "offline": False, "latency": 40, "downloadThroughput": 1e6, "uploadThroughput": 1e6})
+        page.before_load(WATCH_STATUS)
+        page.open(server.url + "index.html?edition=talma-two")
+        page.wait_for("navigator.serviceWorker.controller !== null", timeout=60)
+        json_line(page, "dump")
+
+        packed_kb = round(sum(os.path.getsize(os.path.join(folder, name + ".gz"))
+                              for name in PACKED_FILES) / 1000)
+        seen = page.evaluate("window.quizStatusSeen")
+        counts = [tuple(int(n.replace(".", "")) for n in match.groups()) for match in
+                  (re.match(r"^Laden\.\.\. ([\d.]+) van ([\d.]+) kB$", text) for text in seen) if match]
+        check(len(counts) >= 3, "the bytes are counted while they come in: %r" % seen)
+        check(all(total == packed_kb for _, total in counts),
+              "out of the packed files' %d kB: %r" % (packed_kb, counts))
+        check([loaded for loaded, _ in counts] == sorted(loaded for loaded, _ in counts),
+              "rising: %r" % counts)
+        check(seen[-1] == "", "and gone once the app runs: %r" % seen[-1:])
+
+        other = [name for name in server.bodies if name.startswith(("norda.", "talma-one."))]
+        check(not other, "no other edition's data: %r" % other)
+        check(all(server.bodies[name] == 0 for name in PACKED_FILES),
+              "no unpacked copy: %r" % dict(server.bodies))
+        check(all(server.bodies[name + ".gz"] == 1 for name in PACKED_FILES),
+              "each packed copy sent once, the install revalidating it: %r" % dict(server.bodies))
+        kept = page.evaluate(
+            "caches.keys().then(k => caches.open(k[0])).then(c => c.match('quiz-app.wasm'))"
+            ".then(r => r.arrayBuffer().then(b => [r.headers.get('Content-Type'), b.byteLength]))")
+        check(kept == ["application/wasm", os.path.getsize(os.path.join(folder, "quiz-app.wasm"))],
+              "the worker keeps the wasm unpacked: %r" % kept)
+    finally:
+        server.stop()
+        context.close()
+
+
+def font_python():
+    """The Python that Debian's fonttools (pyftsubset) runs on."""
+    with open(shutil.which("pyftsubset")) as f:
+        return f.readline()[2:].strip()
+
+
+def case_the_font_cut_keeps_what_content_shows_and_refuses_a_missing_glyph():
+    folder = tempfile.mkdtemp(prefix="quiz-fonts-")
+    try:
+        content = os.path.join(folder, "content")
+        os.makedirs(content)
+        table = os.path.join(content, "Questions.csv")
+        with open(table, "w", encoding="utf-8") as f:
+            f.write("1,Hoeveel is π keer €?\n")
+        font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+        cut = os.path.join(folder, "cut")
+        script = os.path.join(WEB_SOURCES, "subset_fonts.py")
+        run = subprocess.run([font_python(), script, cut, "--fonts", font, "--text", content],
+                             capture_output=True, text=True)
+        check(run.returncode == 0, "content DejaVu covers is cut: %s" % run.stderr)
+        probe = ("from fontTools.ttLib import TTFont; import sys; "
+                 "cmap = TTFont(sys.argv[1]).getBestCmap(); "
+                 "print(''.join(c for c in sys.argv[2] if ord(c) in cmap))")
+        kept = subprocess.run([font_python(), "-c", probe, os.path.join(cut, "DejaVuSans.ttf"),
+                               "Hπ€ëşЖ"], capture_output=True, text=True, check=True).stdout.strip()
+        check(kept == "Hπ€ëş", "content, Latin-1 and Latin Extended-A, not Cyrillic: %r" % kept)
+
+        with open(table, "a", encoding="utf-8") as f:
+            f.write("2,Wat betekent 水?\n")
+        run = subprocess.run([font_python(), script, cut, "--fonts", font, "--text", content],
+                             capture_output=True, text=True)
+        check(run.returncode == 1, "a character without a glyph stops the build")
+        check(table + ":2: U+6C34" in run.stderr, "naming the file and line: %r" % run.stderr)
+    finally:
         shutil.rmtree(folder, ignore_errors=True)
 
 

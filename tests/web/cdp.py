@@ -3,6 +3,7 @@ packages): a browser, its isolated contexts (each with its own storage, as a
 separate browser profile would have) and pages in them."""
 
 import base64
+import collections
 import functools
 import http.server
 import json
@@ -222,21 +223,38 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
                       ".wasm": "application/wasm", ".webmanifest": "application/manifest+json",
                       ".js": "text/javascript"}
 
+    def __init__(self, *args, owner, **kwargs):
+        self.owner = owner
+        super().__init__(*args, **kwargs)
+
     def log_message(self, *args):
         pass
 
     def end_headers(self):
-        # Every answer fresh from the server, so a test sees the service worker's
-        # cache and not the HTTP cache.
-        self.send_header("Cache-Control", "no-store")
+        if self.owner.cache_control:
+            self.send_header("Cache-Control", self.owner.cache_control)
         super().end_headers()
+
+    def copyfile(self, source, output):
+        data = source.read()
+        with self.owner.lock:
+            self.owner.bodies[self.path.split("?")[0].lstrip("/")] += 1
+            self.owner.sent_bytes += len(data)
+        output.write(data)
 
 
 class Server:
-    """build/web on 127.0.0.1 (a secure origin, as service workers need)."""
+    """build/web on 127.0.0.1 (a secure origin, as service workers need).
+    By default every answer is fresh from the server ("no-store"), so a test
+    sees the service worker's cache and not the HTTP cache; `cache_control`
+    None sends no such header. Counts the bodies it sends, per path."""
 
-    def __init__(self, folder, port=0):
-        handler = functools.partial(_QuietHandler, directory=folder)
+    def __init__(self, folder, port=0, cache_control="no-store"):
+        self.cache_control = cache_control
+        self.lock = threading.Lock()
+        self.bodies = collections.Counter()
+        self.sent_bytes = 0
+        handler = functools.partial(_QuietHandler, directory=folder, owner=self)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
         self.port = self.httpd.server_address[1]
         self.url = "http://127.0.0.1:%d/" % self.port
