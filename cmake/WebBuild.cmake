@@ -14,7 +14,7 @@ target_link_options(quiz-app PRIVATE
   -sENVIRONMENT=web
   -sEXIT_RUNTIME=0
   -lidbfs.js
-  "-sEXPORTED_FUNCTIONS=['_main','_quiz_wake','_quiz_driver_run','_quiz_driver_exit_code','_quiz_text','_quiz_key']"
+  "-sEXPORTED_FUNCTIONS=['_main','_quiz_wake','_quiz_driver_run','_quiz_driver_exit_code','_quiz_text','_quiz_key','_quiz_activate']"
   "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','ccall','UTF8ToString']")
 
 set(web_outputs)

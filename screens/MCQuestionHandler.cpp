@@ -62,6 +62,11 @@ void MCQuestionHandler::HandleAnswerSelected(const std::string& answer) {
     answeredCorrect = quiz::CheckAnswerIsCorrect(question, answer);
     group.ShowAnswerStatus(answer, answeredCorrect);
     ShowExplanation(panel->multipleChoiceExplanationText.Get(), question);
+    const content::AnswerMCEntry* right = question.GetCorrectMCAnswer();
+    host::GuiSystem::Of(controller.GetScene())
+        .Announce(answeredCorrect || right == nullptr
+                      ? std::string(answeredCorrect ? "Goed" : "Fout")
+                      : "Fout. Het goede antwoord is " + right->Answer.value_or(""));
     if (answeredCorrect && Settings::AutoContinue()) {
         AutoSubmitDelayed(AUTO_NEXT_ANSWER_SECONDS);
         return;

@@ -80,6 +80,9 @@ void OpenQuestionHandler::ShowJudgement(QuestionPanel& panel, const std::string&
         panel.judgementIcon->SetSprite(answeredCorrect ? panel.rightMarkSprite
                                                        : panel.wrongMarkSprite);
     panel.judgementRow->SetActive(true);
+    const std::optional<std::string> right = answeredCorrect ? std::nullopt : RightAnswer(question);
+    host::GuiSystem::Of(controller.GetScene())
+        .Announce(right ? std::string(WRONG_WORD) + ". Het goede antwoord is " + *right : words);
 }
 
 void OpenQuestionHandler::DelayedDisable() {

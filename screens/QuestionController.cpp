@@ -52,6 +52,9 @@ bool QuestionController::OpenQuestion(const content::QuestionEntry& question, in
     panel->chapterTitleText->SetText(quizController->quiz ? quizController->quiz->GetFullName()
                                                           : std::string());
 
+    host::GuiSystem::Of(GetScene())
+        .Announce("Vraag " + std::to_string(index + 1) + " van " + std::to_string(total) + ": " +
+                  question.Question.value_or(""));
     panel->ShowAnswerArea(question.GetAnswerType());
     questionHandler = std::move(handler);
     questionHandler->Start();
@@ -62,7 +65,7 @@ bool QuestionController::OpenQuestion(const content::QuestionEntry& question, in
         panel->headerText->SetText(theme->Name.value_or(""));
     }
     if (question.GetQuestionType() == content::QuestionType::Picture)
-        panel->ShowImage(question.ImagePath);
+        panel->ShowImage(question.ImagePath, question.Question.value_or("") + " afbeelding");
     else
         panel->HideImage();
     if (question.GetQuestionType() == content::QuestionType::Article)

@@ -32,6 +32,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "host/core/Event.h"
@@ -156,6 +157,13 @@ public:
     bool HasTextFocus() const { return FocusedField() != nullptr; }
     Event<GuiSystem> OnFocusChanged;
 
+    // Something a screen reader should say without the pupil moving to it
+    // (the next question, a judgement, a result): the browser's copy of the
+    // screen reads these out in a polite live region. Kept until taken.
+    void Announce(std::string text);
+    std::vector<std::string> TakeAnnouncements() { return std::exchange(announcements, {}); }
+    const std::vector<std::string>& Announcements() const { return announcements; }
+
     // The keyboard focus and its ring (Tab, arrows, Enter and Space).
     KeyboardFocus& Keyboard() { return keyboard; }
     const KeyboardFocus& Keyboard() const { return keyboard; }
@@ -205,6 +213,7 @@ private:
     Ref<Component> focused;
     PictureDecoder pictureDecoder;
     KeyboardFocus keyboard{*this};
+    std::vector<std::string> announcements;
     std::unordered_map<std::string, std::weak_ptr<const Texture>> pictures;
 };
 

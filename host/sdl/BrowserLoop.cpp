@@ -14,6 +14,7 @@
 
 #include "host/driver/LineDriver.h"
 #include "host/scene/Scene.h"
+#include "host/sdl/BrowserScreenCopy.h"
 
 namespace host::sdl {
 
@@ -120,6 +121,8 @@ void Tick() {
     Scene& scene = *app->scene;
     const bool idle = !scene.NeedsAnotherFrame() && !app->host->Input()->AnyKeyHeld();
     if (!idle) return;
+    // Settled: the screen reader's copy follows what is shown.
+    PublishScreenCopy(scene);
     const std::optional<double> wait = scene.SecondsUntilNextFrame();
     if (wait && *wait <= 0) return;
     Pause(wait);
@@ -172,10 +175,14 @@ EMSCRIPTEN_KEEPALIVE const char* quiz_driver_run(const char* line) {
     // that runs frames hands the clock to the driver, as under --script.
     const std::string_view command =
         std::string_view(line).substr(0, std::string_view(line).find_first_of(" \t"));
-    if (command != "dump" && command != "layout" && command != "prefs" && command != "screenshot")
-        app->driven = true;
+    const bool looks =
+        command == "dump" || command == "layout" || command == "prefs" || command == "screenshot";
+    if (!looks) app->driven = true;
     printed = app->driver.Run(line);
-    if (const auto code = app->driver.ExitCode()) host::sdl::Stop(*code);
+    if (const auto code = app->driver.ExitCode())
+        host::sdl::Stop(*code);
+    else if (!looks)
+        host::sdl::PublishScreenCopy(*app->scene);
     return printed.c_str();
 }
 
@@ -199,6 +206,17 @@ EMSCRIPTEN_KEEPALIVE void quiz_text(const char* utf8) {
         }
         i += n;
     }
+    host::sdl::Wake();
+}
+
+// The page's copy of button `id` was activated (a screen reader's press):
+// a tap where the drawn button takes one.
+EMSCRIPTEN_KEEPALIVE void quiz_activate(int id) {
+    if (app == nullptr) return;
+    const auto point = host::sdl::ScreenCopyTap(*app->scene, id);
+    if (!point) return;
+    app->scene->Input().PointerDown(*point);
+    app->scene->Input().PointerUp(*point);
     host::sdl::Wake();
 }
 
