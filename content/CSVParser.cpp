@@ -14,7 +14,7 @@ TableError CSVParser::ReaderError(const host::CsvReader& reader) {
 
 TableError CSVParser::CellError(const host::CsvReader& reader, std::size_t cellIndex,
                                 std::string_view cell, std::string message) {
-    return {reader.CellPosition(cellIndex), std::move(message), std::string(cell)};
+    return {reader.CellPosition(cellIndex), std::move(message), host::CellExcerpt(cell)};
 }
 
 bool CSVParser::AssignMember(int& member, std::string_view cell) {

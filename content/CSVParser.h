@@ -23,7 +23,7 @@ namespace content {
 struct TableError {
     host::CsvPosition position;
     std::string message;  // "not a 32-bit integer", or what the reader found
-    std::string cell;     // the bad cell as written
+    std::string cell;     // the start of the bad cell as written (host::CellExcerpt)
 
     // "line 4, column 12: not a 32-bit integer: "7a""
     std::string Describe() const;

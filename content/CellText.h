@@ -35,24 +35,18 @@ public:
     CellText(const std::string&&) = delete;
     CellText(const CellText& other) { CopyFrom(other); }
     CellText(CellText&& other) noexcept : bits(other.bits) { other.bits = {}; }
+    // Either the new text or, when making its holder fails, the old one:
+    // the old holder goes only once the new cell is complete.
     CellText& operator=(const CellText& other) {
-        if (this != &other) {
-            Release();
-            CopyFrom(other);
-        }
+        if (this != &other) Replace(CellText(other));
         return *this;
     }
     CellText& operator=(CellText&& other) noexcept {
-        if (this != &other) {
-            Release();
-            bits = other.bits;
-            other.bits = {};
-        }
+        if (this != &other) Replace(std::move(other));
         return *this;
     }
     CellText& operator=(std::string_view text) {
-        Release();
-        Set(text);
+        Replace(CellText(text));
         return *this;
     }
     CellText& operator=(const char* text) { return *this = std::string_view(text); }
@@ -109,6 +103,12 @@ public:
     }
 
 private:
+    void Replace(CellText&& made) noexcept {
+        Release();
+        bits = made.bits;
+        made.bits = {};
+    }
+
 #if defined(__x86_64__) || defined(_M_X64)
     static constexpr int LENGTH_SHIFT = 48;
     static constexpr std::uint64_t ADDRESS_MASK = (std::uint64_t(1) << LENGTH_SHIFT) - 1;

@@ -1,5 +1,7 @@
 #include "content/DatabaseManager.h"
 
+#include <new>
+
 #include "content/CSVParser.h"
 #include "host/core/Log.h"
 
@@ -21,7 +23,16 @@ EntryTable<T> DatabaseManager::ParseEntries(const std::optional<TableReference>&
         return table;
     }
     TableError error;
-    auto records = CSVParser::ParseEntries<T>(*text, &error);
+    std::optional<EntryTable<T>> records;
+    try {
+        records = CSVParser::ParseEntries<T>(*text, &error);
+    } catch (const std::bad_alloc&) {
+        // What was made so far is given back on the way out; the other
+        // tables and the app go on.
+        host::Log::Error("Cannot load table " + csvAsset->path +
+                         ".csv: not enough memory for its records. The table stays empty.");
+        return table;
+    }
     if (!records) {
         host::Log::Error("Cannot read table " + csvAsset->path + ".csv at " + error.Describe() +
                          ". The table stays empty.");

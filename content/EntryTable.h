@@ -103,9 +103,11 @@ public:
 
     // Whether `at` lies in this arena (for checks).
     bool InArena(const char* at) const {
+        // As integers: `<` between pointers into different blocks is undefined.
+        const auto where = reinterpret_cast<std::uintptr_t>(at);
         for (const host::PageBlock& block : blocks) {
-            const char* begin = static_cast<const char*>(block.Data());
-            if (at >= begin && at < begin + block.Size()) return true;
+            const auto begin = reinterpret_cast<std::uintptr_t>(block.Data());
+            if (where >= begin && where - begin < block.Size()) return true;
         }
         return false;
     }

@@ -28,6 +28,8 @@
 #include "quiz/Utils.h"
 #include "screens/Utils.h"
 #include "tools/CheckText.h"
+#include "tools/ClassroomChecks.h"
+#include "tools/WordIndex.h"
 #include "tools/WordList.h"
 
 namespace tools {
@@ -55,12 +57,17 @@ std::string ContentProblem::Format(const std::filesystem::path& root) const {
 }
 
 std::size_t ContentReport::Errors() const {
-    return std::size_t(std::count_if(problems.begin(), problems.end(),
-                                     [](const auto& p) { return p.severity == Severity::Error; }));
+    return unlistedErrors +
+           std::size_t(std::count_if(problems.begin(), problems.end(), [](const auto& p) {
+               return p.severity == Severity::Error && !p.summary;
+           }));
 }
 
 std::size_t ContentReport::Warnings() const {
-    return problems.size() - Errors();
+    return unlistedWarnings +
+           std::size_t(std::count_if(problems.begin(), problems.end(), [](const auto& p) {
+               return p.severity == Severity::Warning && !p.summary;
+           }));
 }
 
 int PrintContentReport(const ContentReport& report, const std::filesystem::path& root,
@@ -74,11 +81,9 @@ int PrintContentReport(const ContentReport& report, const std::filesystem::path&
 
 namespace {
 
+// Cells can be as long as a table: a message quotes the start of one.
 std::string Quoted(std::string_view text) {
-    std::string out = "\"";
-    out += text;
-    out += '"';
-    return out;
+    return "\"" + host::CellExcerpt(text) + "\"";
 }
 
 // A short typed answer is checked against the real words of its language.
@@ -161,7 +166,16 @@ public:
         CheckTypedAnswers();
         CheckSimilarAnswers();
         CheckGiveaways();
+        CheckClassroom();
         CheckSizes(profile);
+        for (const auto& [file, count] : unlisted) {
+            const std::size_t total = count.errors + count.warnings;
+            report.problems.push_back(
+                {count.errors > 0 ? Severity::Error : Severity::Warning, file, 0, 0,
+                 Plural(total, "more finding") + " in this file not listed (" +
+                     Plural(count.errors, "error") + ", " + Plural(count.warnings, "warning") + ")",
+                 true});
+        }
         std::stable_sort(report.problems.begin(), report.problems.end(),
                          [](const ContentProblem& a, const ContentProblem& b) {
                              if (a.file != b.file) return a.file < b.file;
@@ -173,8 +187,21 @@ public:
 
 private:
     void Add(Severity severity, const std::string& file, CsvPosition at, std::string message) {
+        if (listed[file]++ >= ContentReport::LISTED_PER_FILE) {
+            // A table that is wrong throughout would print itself many times over.
+            auto& count = unlisted[file];
+            ++(severity == Severity::Error ? count.errors : count.warnings);
+            ++(severity == Severity::Error ? report.unlistedErrors : report.unlistedWarnings);
+            return;
+        }
         report.problems.push_back({severity, file, at.line, at.column, std::move(message)});
     }
+    struct Unlisted {
+        std::size_t errors = 0;
+        std::size_t warnings = 0;
+    };
+    std::map<std::string, std::size_t> listed;
+    std::map<std::string, Unlisted> unlisted;
     void Error(const std::string& file, CsvPosition at, std::string message) {
         Add(Severity::Error, file, at, std::move(message));
     }
@@ -771,6 +798,79 @@ private:
         }
     }
 
+    // What a teacher would mark otherwise than the app's judging: each rule of ClassroomChecks
+    // over the rows that take part in the cross checks.
+    void CheckClassroom() {
+        if (!questions.loaded || !chapters.loaded || !themes.loaded) return;
+        ClassroomContent content;
+        const auto place = [](const std::string& file, CsvPosition at) {
+            return ClassroomPlace{file, at.line, at.column};
+        };
+        for (const auto& [id, row] : chapterById)
+            content.chapterNames[id] = {std::string(row->entry->Name.value_or("")),
+                                        place(chapters.file, row->At(1))};
+        for (const auto& [id, row] : themeById)
+            content.themeNames[id] = {std::string(row->entry->Name.value_or("")),
+                                      place(themes.file, row->At(1))};
+        for (const auto& [id, row] : questionById) {
+            const QuestionEntry* q = row->entry;
+            const ThemeEntry* theme = ThemeOf(*q);
+            if (theme == nullptr) continue;
+            ClassroomQuestion view;
+            view.id = id;
+            view.chapter = q->ChapterID;
+            view.theme = theme->ThemeID;
+            view.open = q->GetAnswerType() == AnswerType::Open;
+            if (const auto it = accepted.find(q); it != accepted.end())
+                for (const auto* answer : it->second)
+                    view.accepted.push_back({std::string(answer->entry->Answer.value_or("")),
+                                             place(open.file, answer->At(2))});
+            if (const auto it = options.find(q); it != options.end()) {
+                int right = 0;
+                for (const auto* option : it->second) {
+                    if (option->entry->IsCorrect) {
+                        view.rightOption = ++right == 1 ? int(view.options.size()) : -1;
+                    }
+                    view.options.push_back({std::string(option->entry->Answer.value_or("")),
+                                            place(closed.file, option->At(2))});
+                }
+            }
+            content.questions.push_back(std::move(view));
+        }
+        std::map<int, std::string> themeNames;
+        for (const auto& [id, row] : themeById) themeNames[id] = row->entry->Name.value_or("");
+        const NearWords words = [&](int theme, std::u16string_view folded, int maxEdits) {
+            std::vector<std::string> near;
+            for (const std::string& code : rules.LanguagesOf(edition, themeNames[theme]))
+                if (const WordIndex* index = IndexOf(code))
+                    for (std::string& word : index->WordsNear(folded, maxEdits))
+                        near.push_back(std::move(word));
+            return near;
+        };
+        constexpr int tolerance = QuestionEntry::FAULT_TOLERANCE;
+        std::vector<std::vector<ClassroomFinding>> findings = {
+            classroom::LowerCaseForms(content, tolerance),
+            classroom::NamesHoldingAnswers(content, tolerance),
+            classroom::ShownAnswersGivingAway(content, tolerance), classroom::OptionTells(content)};
+        if (!rules.nearTermsPending.count(edition))
+            findings.push_back(classroom::NearOtherTerms(content, tolerance));
+        if (!rules.realWordsPending.count(edition))
+            findings.push_back(
+                classroom::NearRealWords(content, tolerance, SHORT_ANSWER_LENGTH, words));
+        for (auto& rule : findings)
+            for (ClassroomFinding& finding : rule)
+                report.problems.push_back({Severity::Warning, std::move(finding.at.file),
+                                           finding.at.line, finding.at.column,
+                                           std::move(finding.message)});
+    }
+
+    // Every word of a language, read on first use; a missing list is reported by WordsOf.
+    const WordIndex* IndexOf(const std::string& code) {
+        const auto [it, inserted] = wordIndexes.try_emplace(code);
+        if (inserted) it->second = WordIndex::Load(rules.languages.at(code).wordList);
+        return it->second ? &*it->second : nullptr;
+    }
+
     // An accepted answer close to another question's accepted answer in the
     // same theme judges a pupil right who answers the other question.
     void CheckSimilarAnswers() {
@@ -862,6 +962,7 @@ private:
     std::map<const QuestionEntry*, std::vector<const CheckedRow<AnswerMCEntry>*>> options;
     std::map<std::string, std::optional<host::PictureSize>> pictureSizes;  // by file
     std::map<std::string, std::optional<WordList>> wordLists;              // by language code
+    std::map<std::string, std::optional<WordIndex>> wordIndexes;           // by language code
 };
 
 }  // namespace

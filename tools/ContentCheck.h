@@ -20,6 +20,9 @@ struct ContentProblem {
     std::size_t line = 0;    // 1-based; 0 for the file as a whole
     std::size_t column = 0;  // 1-based, in characters
     std::string message;
+    // The line that stands for a file's findings past the first hundred; it
+    // is not a finding of its own.
+    bool summary = false;
 
     // "<root>/<file>:<line>:<column>: error: <message>" (no line and column
     // for a whole file).
@@ -28,7 +31,13 @@ struct ContentProblem {
 
 struct ContentReport {
     std::vector<ContentProblem> problems;  // by file, then line and column
+    // A file's findings past the first hundred are counted here, not listed
+    // (one summary line stands for them).
+    static constexpr std::size_t LISTED_PER_FILE = 100;
+    std::size_t unlistedErrors = 0;
+    std::size_t unlistedWarnings = 0;
 
+    // Every finding, listed or not.
     std::size_t Errors() const;
     std::size_t Warnings() const;
 };
@@ -42,7 +51,8 @@ struct ContentReport {
 // answers that other questions of the theme give away, pictures above the
 // size the app shows, chapters or themes too small for their quizzes, and
 // questions without an explanation (unless the rules list the edition's as
-// still being written) as warnings. Links between tables are judged only when both tables load.
+// still being written) and what a teacher would mark otherwise (ClassroomChecks)
+// as warnings. Links between tables are judged only when both tables load.
 ContentReport CheckContent(const host::Resources& resources, const ContentCheckRules& rules);
 
 // With the rules built into the check.

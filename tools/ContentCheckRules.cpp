@@ -93,13 +93,20 @@ std::optional<ContentCheckRules> ContentCheckRules::Parse(std::string_view json,
             }
         }
     }
-    if (const auto pending = data->find("explanationsPending"); pending != data->end()) {
-        if (!pending->is_array()) return fail("\"explanationsPending\" must be a list of appNames");
+    // Lists of editions whose content a rule does not judge yet.
+    for (const auto& [key, editions] :
+         {std::pair{"explanationsPending", &rules.explanationsPending},
+          std::pair{"realWordsPending", &rules.realWordsPending},
+          std::pair{"nearTermsPending", &rules.nearTermsPending}}) {
+        const std::string name = key;
+        const auto pending = data->find(name);
+        if (pending == data->end()) continue;
+        if (!pending->is_array()) return fail("\"" + name + "\" must be a list of appNames");
         for (const auto& appName : *pending) {
             if (!appName.is_string() || !content::ParseAppName(appName.get<std::string>()))
-                return fail("\"explanationsPending\" names " + appName.dump() +
-                            ", which is none of " + content::AppNameChoices());
-            rules.explanationsPending.insert(appName.get<std::string>());
+                return fail("\"" + name + "\" names " + appName.dump() + ", which is none of " +
+                            content::AppNameChoices());
+            editions->insert(appName.get<std::string>());
         }
     }
     return rules;

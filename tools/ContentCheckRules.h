@@ -27,6 +27,11 @@ struct ContentCheckRules {
     // appNames whose explanations are still being written: their questions without one are not
     // reported yet. Every other edition's are.
     std::set<std::string> explanationsPending;
+    // appNames whose typed answers are not yet held against every real word of their language
+    // (only against the short ones): most answers of any length have near words to accept first.
+    std::set<std::string> realWordsPending;
+    // appNames whose typed answers are not yet held against the other terms of the edition.
+    std::set<std::string> nearTermsPending;
 
     // The languages of a theme's typed answers.
     const std::vector<std::string>& LanguagesOf(std::string_view appName,

@@ -1,8 +1,6 @@
 #include "host/gui/GuiSystem.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "host/core/Log.h"
 #include "host/gui/Canvas.h"
@@ -242,13 +240,14 @@ std::shared_ptr<const Texture> GuiSystem::LoadPicture(const Resources& resources
         Log::Warning("Cannot show picture \"" + name + "\": no picture decoder in this run");
         return nullptr;
     }
-    std::ifstream stream(*file, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
-    if (!stream.good() && !stream.eof()) {
+    // Opened again only as it was checked: a FIFO or a link swapped in since
+    // is refused (logged) instead of hanging or reading outside the root.
+    const std::optional<std::string> bytes = resources.ReadResolved(*file);
+    if (!bytes) {
         Log::Warning("Cannot read picture " + file->string());
         return nullptr;
     }
-    std::shared_ptr<const Texture> texture = pictureDecoder(bytes, file->string());
+    std::shared_ptr<const Texture> texture = pictureDecoder(*bytes, file->string());
     // A decoder logs its own failures; it may hand back an empty texture.
     if (!texture) Log::Warning("Cannot decode picture " + file->string());
     if (!texture || texture->Empty()) return nullptr;

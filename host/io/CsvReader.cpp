@@ -28,6 +28,17 @@ bool IsLineBreak(char c) {
     return c == '\n' || c == '\r';
 }
 
+}  // namespace
+
+std::string CellExcerpt(std::string_view cell) {
+    if (cell.size() <= CELL_EXCERPT_BYTES) return std::string(cell);
+    std::size_t cut = CELL_EXCERPT_BYTES;
+    while (cut > 0 && (static_cast<unsigned char>(cell[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(cell.substr(0, cut)) + "\u2026";
+}
+
+namespace {
+
 // Finds the bytes that end an unquoted cell (or make it bad): commas, line
 // breaks and double quotes. Sixteen bytes at a time where the processor
 // allows, and it keeps the last sixteen it looked at, which the short cells
@@ -98,21 +109,26 @@ CsvPosition CsvReader::PositionOf(std::size_t offset) const {
     if (offset < knownOffset) {
         knownOffset = 0;
         knownLine = 1;
+        knownColumn = 1;
     }
+    // From the last position asked, so that positions asked in text order
+    // cost one pass over the text, however long its lines.
     std::size_t line = knownLine;
+    std::size_t column = knownColumn;
     const char* data = text.data();
     for (std::size_t i = knownOffset; i < offset; ++i) {
-        // CRLF is one line break: count its LF only when no CR precedes it.
-        if (data[i] == '\r' || (data[i] == '\n' && (i == 0 || data[i - 1] != '\r'))) ++line;
+        const char c = data[i];
+        if (IsLineBreak(c)) {
+            // CRLF is one line break: count its LF only when no CR precedes it.
+            if (c == '\r' || i == 0 || data[i - 1] != '\r') ++line;
+            column = 1;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            ++column;
+        }
     }
     knownOffset = offset;
     knownLine = line;
-
-    std::size_t lineStart = offset;
-    while (lineStart > 0 && !IsLineBreak(data[lineStart - 1])) --lineStart;
-    std::size_t column = 1;
-    for (std::size_t i = lineStart; i < offset; ++i)
-        if ((static_cast<unsigned char>(data[i]) & 0xC0) != 0x80) ++column;
+    knownColumn = column;
     return {line, column};
 }
 

@@ -31,6 +31,12 @@ struct CsvError {
 // - blank lines and lines of only spaces are skipped;
 // - no comments, no header, rows may differ in length.
 // The reader keeps a view of the text, which must outlive it.
+// The start of a cell for a message: at most CELL_EXCERPT_BYTES bytes, cut
+// on a character boundary, and an ellipsis when cut. A cell may be as long
+// as its table; a message never needs more than its start.
+inline constexpr std::size_t CELL_EXCERPT_BYTES = 80;
+std::string CellExcerpt(std::string_view cell);
+
 class CsvReader {
 public:
     explicit CsvReader(std::string_view text);
@@ -82,6 +88,7 @@ private:
     // one pass over the text in total.
     mutable std::size_t knownOffset = 0;
     mutable std::size_t knownLine = 1;
+    mutable std::size_t knownColumn = 1;
 };
 
 }  // namespace host

@@ -1,8 +1,9 @@
 #include "host/io/Resources.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
 #include <iterator>
+#include <new>
 #include <system_error>
 
 #include "host/core/Log.h"
@@ -105,8 +106,15 @@ std::optional<fs::path> Resources::Resolve(std::string_view relativePath,
                    "\": it leads outside the resources root.");
         return std::nullopt;
     }
-    if (wantDirectory ? !fs::is_directory(status) : !fs::is_regular_file(status))
+    if (wantDirectory) return fs::is_directory(status) ? std::optional(real) : std::nullopt;
+    if (!fs::is_regular_file(status)) {
+        // A folder of that name is simply not the file; a FIFO, socket or
+        // device is never opened.
+        if (!fs::is_directory(status))
+            Log::Warning("Resources: refused path \"" + std::string(relativePath) +
+                         "\": it is not a regular file.");
         return std::nullopt;
+    }
     return real;
 }
 
@@ -133,30 +141,42 @@ std::optional<fs::path> Resources::ResolvePicture(std::string_view key) const {
     return std::nullopt;
 }
 
-std::optional<std::string> Resources::ReadWholeFile(const fs::path& file) const {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::Error("Resources: cannot open " + file.string() + ".");
+IoResult<std::unique_ptr<WholeFile>> Resources::ReadChecked(const fs::path& file) const {
+    std::error_code ec;
+    const fs::path realRoot = fs::canonical(root, ec);
+    if (ec) return IoStatus::Fail("Cannot find the resources root " + root.string(), ENOENT);
+    const fs::path relative = file.lexically_relative(realRoot);
+    if (relative.empty() || *relative.begin() == "..")
+        return IoStatus::Fail(file.string() + " is outside the resources root", EINVAL);
+    auto read = WholeFile::ReadBelow(realRoot, relative, MAX_FILE_BYTES);
+    if (read) return read;
+    // A swap after the check, or a FIFO or device put there: a warning, since
+    // the resources themselves are not broken by a table that is not there.
+    if (read.Code() == EINVAL || read.Code() == ELOOP)
+        Log::Warning("Resources: refused " + file.string() + ": " + read.Message() + ".");
+    else if (read.Code() == EFBIG)
+        Log::Error("Resources: refused " + file.string() + ": it is larger than the " +
+                   std::to_string(MAX_FILE_BYTES) + " bytes a file may have.");
+    else
+        Log::Error("Resources: cannot read " + file.string() + ": " + read.Message() + ".");
+    return read;
+}
+
+std::optional<std::string> Resources::ReadResolved(const fs::path& file) const {
+    auto read = ReadChecked(file);
+    if (!read) return std::nullopt;
+    try {
+        return std::string((*read)->View());
+    } catch (const std::bad_alloc&) {
+        Log::Error("Resources: no memory to read " + file.string() + ".");
         return std::nullopt;
     }
-    // One read of the whole file; a character-wise copy costs more than the parse.
-    std::string text;
-    std::error_code ec;
-    const auto size = fs::file_size(file, ec);
-    if (!ec) text.resize(size);
-    in.read(text.data(), std::streamsize(text.size()));
-    text.resize(std::size_t(in.gcount()));
-    // A file that grew while being read still comes in whole.
-    char chunk[4096];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
-        text.append(chunk, std::size_t(in.gcount()));
-    return text;
 }
 
 std::optional<ConfigAsset> Resources::ParseAsset(const fs::path& file, std::string path,
                                                  std::string_view type,
                                                  bool reportOtherType) const {
-    const auto text = ReadWholeFile(file);
+    const auto text = ReadResolved(file);
     if (!text) return std::nullopt;
     JsonError error;
     auto data = ParseJson(*text, &error);
@@ -195,7 +215,7 @@ std::optional<ConfigAsset> Resources::LoadAsset(std::string_view path,
 std::optional<std::string> Resources::ReadFile(std::string_view relativePath) const {
     const auto file = ResolveFile(relativePath);
     if (!file) return std::nullopt;
-    return ReadWholeFile(*file);
+    return ReadResolved(*file);
 }
 
 std::vector<std::string> Resources::ListFiles(std::string_view folder,
@@ -235,11 +255,9 @@ std::optional<TextAsset> Resources::LoadText(std::string_view path) const {
     if (!Admit(path)) return std::nullopt;
     const auto file = ResolveFile(std::string(path) + ".csv");
     if (!file) return std::nullopt;
-    std::shared_ptr<const WholeFile> bytes = WholeFile::Read(*file);
-    if (!bytes) {
-        Log::Error("Resources: cannot open " + file->string() + ".");
-        return std::nullopt;
-    }
+    auto read = ReadChecked(*file);
+    if (!read) return std::nullopt;
+    std::shared_ptr<const WholeFile> bytes = std::move(*read);
     const std::string_view text = bytes->View();
     return TextAsset{std::string(path), std::move(bytes), text};
 }

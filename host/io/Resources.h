@@ -8,7 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "host/io/FileSystem.h"
+
 namespace host {
+
+class WholeFile;
 
 // The full text of a text resource, with the resource path it came from. The
 // text is read once into one block that copies of the asset share and that
@@ -59,7 +63,12 @@ public:
     // of other types are passed over silently; invalid ones are logged.
     std::vector<ConfigAsset> LoadAll(std::string_view folder, std::string_view type) const;
 
-    // The text resource `<path>.csv`; nothing if there is none.
+    // The largest file read: a table (or asset, or picture) above it is
+    // refused with an error naming the file and this limit.
+    static constexpr std::size_t MAX_FILE_BYTES = std::size_t(1) << 30;
+
+    // The text resource `<path>.csv`; nothing if there is none, or when it
+    // cannot be read whole (logged).
     std::optional<TextAsset> LoadText(std::string_view path) const;
     // Whether there is a text resource `<path>.csv`, without reading it.
     bool HasText(std::string_view path) const;
@@ -75,6 +84,12 @@ public:
     // The existing regular file for `relativePath` (separators "/" or "\"),
     // checked to lie inside the root; nothing if it is missing or refused.
     std::optional<std::filesystem::path> ResolveFile(std::string_view relativePath) const;
+
+    // The bytes of a file ResolveFile or ResolvePicture gave, opened once,
+    // below the root and without following a link on the way (what is
+    // opened is what was checked), without waiting on a FIFO; anything but
+    // a regular file, or above MAX_FILE_BYTES, is refused (logged).
+    std::optional<std::string> ReadResolved(const std::filesystem::path& file) const;
 
     // The picture file for a key such as "Pictures\kaart": the key with ".png",
     // else with ".jpg".
@@ -93,7 +108,7 @@ private:
     bool Admit(std::string_view path) const;
     std::optional<std::filesystem::path> Resolve(std::string_view relativePath,
                                                  bool wantDirectory) const;
-    std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) const;
+    IoResult<std::unique_ptr<WholeFile>> ReadChecked(const std::filesystem::path& file) const;
     std::optional<ConfigAsset> ParseAsset(const std::filesystem::path& file, std::string path,
                                           std::string_view type, bool reportOtherType) const;
 

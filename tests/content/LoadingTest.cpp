@@ -73,6 +73,12 @@ TEST(CSVParser, HeaderRowAndStrayQuoteAreReportedWithPlace) {
     EXPECT_FALSE(
         CSVParser::ParseEntries<ChapterEntry>("ChapterID,Name,ThemeID,Order\n1,a,1,1", &error));
     EXPECT_EQ(error.Describe(), "line 1, column 1: not a 32-bit integer: \"ChapterID\"");
+    // A bad cell as long as a table is quoted by its start, on a character
+    // boundary.
+    EXPECT_FALSE(CSVParser::ParseEntries<ChapterEntry>(
+        "1,a,1,1\n2,a,\xC3\xA9" + std::string(100000, 'x') + ",1", &error));
+    EXPECT_EQ(error.position, (host::CsvPosition{2, 5}));
+    EXPECT_EQ(error.cell, "\xC3\xA9" + std::string(78, 'x') + "\u2026");
 
     EXPECT_FALSE(
         CSVParser::ParseEntries<ChapterEntry>("1,a,1,1\n2,\"x\ny\",1,1\n3,ab\"c,1,1", &error));

@@ -401,3 +401,7 @@ def case_a_result_that_cannot_be_kept_says_so_and_is_kept_at_the_next_save():
               "the name typed while saving failed is stored too")
     finally:
         edition.remove()
+
+
+# The data folder is made unreachable on the native file system.
+case_a_result_that_cannot_be_kept_says_so_and_is_kept_at_the_next_save.native_only = True

@@ -110,6 +110,10 @@ TEST(ContentCheckRules, ParseRefusesMalformedRules) {
          "\"explanationsPending\" must be a list of appNames"},
         {"{" + languages + R"(, "defaultLanguages": "nl", "explanationsPending": ["Norda"]})",
          "\"explanationsPending\" names \"Norda\", which is none of NORDA"},
+        {"{" + languages + R"(, "defaultLanguages": "nl", "realWordsPending": {}})",
+         "\"realWordsPending\" must be a list of appNames"},
+        {"{" + languages + R"(, "defaultLanguages": "nl", "nearTermsPending": [7]})",
+         "\"nearTermsPending\" names 7, which is none of NORDA"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -5,6 +5,7 @@
 
 #include "Fixture.h"
 #include "content/AppName.h"
+#include "host/io/CsvReader.h"
 #include "tools/ContentCheck.h"
 
 using tools::CheckContent;
@@ -185,6 +186,44 @@ TEST(ContentCheck, TableNotInUtf8IsReported) {
     EXPECT_EQ(Lines(Check(fixture.root)), std::vector<std::string>{});
 }
 
+// A table that is wrong throughout: the first hundred findings of the file
+// are listed, one line stands for the rest, and every one is counted. A bad
+// cell is quoted by its start.
+TEST(ContentCheck, AFloodOfFindingsIsSummarisedAndLongCellsAreCut) {
+    FixtureCopy fixture("clean");
+    std::string themes = "1,Nederlands,#336699,1\n";
+    for (int i = 0; i < 250; ++i) themes += "1" + std::to_string(i) + ",Thema,geen kleur,1\n";
+    fixture.Write("Database/Themes.csv", themes);
+    const auto report = Check(fixture.root);
+    std::size_t listed = 0;
+    std::vector<std::string> summaries;
+    for (const auto& problem : report.problems) {
+        if (problem.file != "Database/Themes.csv") continue;
+        if (problem.summary)
+            summaries.push_back(problem.Format(""));
+        else
+            ++listed;
+    }
+    EXPECT_EQ(listed, tools::ContentReport::LISTED_PER_FILE);
+    ASSERT_EQ(summaries.size(), 1u);
+    EXPECT_NE(summaries[0].find("more findings in this file not listed"), std::string::npos)
+        << summaries[0];
+    EXPECT_GE(report.Errors(), 250u);
+
+    const std::string longCell = "7" + std::string(10000, 'x');
+    fixture.Write("Database/Themes.csv",
+                  "1,Nederlands,#336699,1\n" + longCell + ",Thema,#336699,1\n");
+    const auto lines = Lines(Check(fixture.root));
+    const auto bad = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("not a 32-bit integer") != std::string::npos;
+    });
+    ASSERT_NE(bad, lines.end());
+    EXPECT_NE(bad->find("\"" + longCell.substr(0, host::CELL_EXCERPT_BYTES) + "\u2026\""),
+              std::string::npos)
+        << *bad;
+    EXPECT_LT(bad->size(), 300u);
+}
+
 TEST(ContentCheck, ShippedEditionsHaveNoProblems) {
     for (content::AppName name : content::AllAppNames()) {
         const std::string edition = content::FolderName(name);
@@ -353,7 +392,12 @@ TEST(ContentCheck, AnswersGivenAwayByOtherQuestionsOfTheTheme) {
           {options, "1032,103,tafel2", "1032,103,geen fietsbel"}},
          {"Database/AnswersClosed.csv:4:10: warning: an option of question 103 gives away "
           "\"fietsbel\", " +
-          fiets + drawn}},
+              fiets + drawn,
+          // A pupil who writes that option at question 101 is judged right.
+          "Database/AnswersOpen.csv:2:10: warning: accepted answer \"de fietsbel\" of question 101 "
+          "is within 2 edits of other terms of the edition: \"een fietsbel\" (option of "
+          "question 103, Database/AnswersClosed.csv:4:10); a pupil who gives one of them is "
+          "judged right"}},
         {"a right option that is only an option elsewhere",
          {{options, "1030,103,tafel0", "1030,103,appel1"}},
          {}},
@@ -421,6 +465,88 @@ TEST(ContentCheck, QuestionsWithoutAnExplanationWarn) {
     rules.explanationsPending = {"TALMA_ONE"};
     EXPECT_EQ(Lines(CheckContent(host::Resources(fixture.root), rules)),
               std::vector<std::string>{});
+}
+
+TEST(ContentCheck, TypedAnswersATeacherJudgesOtherwise) {
+    const char* options = "Database/AnswersClosed.csv";
+    const std::string lower =
+        " edits from every accepted answer, so a pupil who types without capitals has fewer "
+        "typing errors left; accept ";
+    const std::string judged = "; a pupil who gives one of them is judged right";
+    ExpectCases({
+        {"two capitals cost two edits in lower case",
+         {Answers104("1040,104,Grote Markt")},
+         {"Database/AnswersOpen.csv:5:10: warning: accepted answer \"Grote Markt\" of question "
+          "104: its lower-case form \"grote markt\" is 2" +
+          lower + "\"grote markt\" too"}},
+        {"the lower-case form accepted",
+         {Answers104("1040,104,Grote Markt\n1041,104,grote markt")},
+         {}},
+        {"one capital costs one edit", {Answers104("1040,104,Lantaarn")}, {}},
+        {"an option of another question two edits away",
+         {Answers104("1040,104,vleeseter"), {options, "1060,106,brood0", "1060,106,alleseter"}},
+         {"Database/AnswersOpen.csv:5:10: warning: accepted answer \"vleeseter\" of question 104 "
+          "is within 2 edits of other terms of the edition: \"alleseter\" (option of question "
+          "106, Database/AnswersClosed.csv:7:10)" +
+          judged}},
+        {"that term accepted too: only the older giveaway finding stays",
+         {Answers104("1040,104,vleeseter\n1041,104,alleseter"),
+          {options, "1060,106,brood0", "1060,106,alleseter"}},
+         {"Database/AnswersClosed.csv:7:10: warning: an option of question 106 gives away "
+          "\"alleseter\", an accepted answer of question 104 (Database/AnswersOpen.csv:6:10), "
+          "which the same theme's quizzes can draw with it"}},
+        {"three edits away",
+         {Answers104("1040,104,vleeseter"), {options, "1060,106,brood0", "1060,106,planteneter"}},
+         {}},
+        {"a chapter name holding an answer within two edits",
+         {{"Database/Chapters.csv", "12,Lezen,", "12,Lezen en spiegels,"}},
+         {"Database/Chapters.csv:3:4: warning: chapter name \"Lezen en spiegels\" holds "
+          "\"spiegels\", which passes for \"spiegel\", an accepted answer of question 111 "
+          "(Database/AnswersOpen.csv:15:10): the header above the question gives it away"}},
+        {"a theme name holding an answer with its article",
+         {{"Database/Themes.csv", "1,Nederlands,", "1,Onder de spiegel,"}},
+         {"Database/Themes.csv:1:3: warning: theme name \"Onder de spiegel\" holds \"spiegel\", "
+          "which passes for \"spiegel\", an accepted answer of question 111 "
+          "(Database/AnswersOpen.csv:15:10): the header above the question gives it away"}},
+        {"a name holding a word three edits from the answer",
+         {{"Database/Chapters.csv", "12,Lezen,", "12,Lezen in spelen,"}},
+         {}},
+        {"a right option shown in the chapter of an open question it passes for",
+         {{options, "1121,112,molen1", "1121,112,zeilbot"}},
+         {"Database/AnswersClosed.csv:14:10: warning: the right answer \"zeilbot\" shown after "
+          "question 112 (\"Goed antwoord\") passes at question 113 of the same chapter (accepted "
+          "answer \"zeilboot\", Database/AnswersOpen.csv:17:10)",
+          "Database/AnswersOpen.csv:17:10: warning: accepted answer \"zeilboot\" of question 113 "
+          "is within 2 edits of other terms of the edition: \"zeilbot\" (option of question 112, "
+          "Database/AnswersClosed.csv:14:10)" +
+              judged}},
+        {"the same right option in another chapter",
+         {{options, "1091,109,muis1", "1091,109,zeilbot"}},
+         {"Database/AnswersOpen.csv:17:10: warning: accepted answer \"zeilboot\" of question 113 "
+          "is within 2 edits of other terms of the edition: \"zeilbot\" (option of question 109, "
+          "Database/AnswersClosed.csv:11:10)" +
+          judged}},
+    });
+}
+
+TEST(ContentCheck, AnswersNearRealWordsOfAnyLengthWhereTheRulesAskIt) {
+    const auto check = [](const FixtureCopy& fixture, bool pending) {
+        tools::ContentCheckRules rules = FixtureRules();
+        if (!pending) rules.realWordsPending.clear();
+        return Lines(CheckContent(host::Resources(fixture.root), rules));
+    };
+    FixtureCopy fixture("clean");
+    // The word list holds "lantaarns", one edit from question 104's "lantaarn".
+    EXPECT_EQ(check(fixture, true), std::vector<std::string>{});
+    EXPECT_EQ(check(fixture, false),
+              std::vector<std::string>{
+                  "Database/AnswersOpen.csv:5:10: warning: accepted answer \"lantaarn\" of "
+                  "question 104 is within 2 edits of real words it does not accept: "
+                  "\"lantaarns\"; accept those that are right, or make the question multiple "
+                  "choice"});
+    ASSERT_TRUE(fixture.Replace("Database/AnswersOpen.csv", "1041,104,de lantaarn",
+                                "1041,104,de lantaarn\n1042,104,lantaarns"));
+    EXPECT_EQ(check(fixture, false), std::vector<std::string>{});
 }
 
 TEST(ContentCheck, PicturesAsTheQuestionScreenLoadsThem) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/AppName.h"
 #include "tests/support/TempFolder.h"
 #include "tools/ContentCheckRules.h"
 
@@ -52,5 +53,8 @@ inline tools::ContentCheckRules FixtureRules() {
     rules.languages["nl"] = {"Dutch", words / "nl.txt", "wdutch"};
     rules.languages["en"] = {"English", words / "en.txt", "wbritish"};
     rules.themeLanguages["TALMA_ONE"]["Engels"] = {"en"};
+    // As shipped: answers of any length are not yet held against every real word.
+    for (content::AppName name : content::AllAppNames())
+        rules.realWordsPending.insert(std::string(content::ToString(name)));
     return rules;
 }

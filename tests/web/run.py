@@ -36,7 +36,9 @@ def main():
     cases = {}
     for module in CASE_MODULES:
         for name in dir(module):
-            if name.startswith("case_"):
+            # A case about the native file system (a folder the page does
+            # not have) says so; the browser's store has cases of its own.
+            if name.startswith("case_") and not getattr(getattr(module, name), "native_only", False):
                 cases[name[len("case_"):]] = getattr(module, name)
     chosen = sys.argv[2:] or sorted(cases)
     unknown = [name for name in chosen if name not in cases]

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <map>
 #include <set>
 
@@ -220,6 +224,76 @@ TEST_F(ResourcesTest, OpensNoFileOutsideTheRootWhateverThePath) {
     // to, and it shows the watch sees opens at all.
     ASSERT_TRUE(resources.LoadText("Database/inside"));
     EXPECT_EQ(watch.OpenedFiles(), (std::set<fs::path>{root / "Database/ok.csv"}));
+}
+
+// What was checked is what is opened: a file swapped after the check for a
+// link (to outside the root, or to a device), a FIFO, or a folder of links
+// is refused with a warning, at once, and nothing outside is read.
+TEST_F(ResourcesTest, FilesSwappedAfterTheCheckAreRefusedWithoutWaiting) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& table)> swap;
+    };
+    const Case cases[] = {
+        {"link to a file outside",
+         [this](const fs::path& table) { fs::create_symlink(base / "secret.csv", table); }},
+        {"link to a device", [](const fs::path& table) { fs::create_symlink("/dev/zero", table); }},
+        {"FIFO", [](const fs::path& table) { ASSERT_EQ(::mkfifo(table.c_str(), 0600), 0); }},
+        {"folder on the way turned into a link",
+         [this](const fs::path& table) {
+             fs::remove_all(table.parent_path());
+             Write(base / "elsewhere" / "Themes.csv", "1,geheim");
+             fs::create_symlink(base / "elsewhere", table.parent_path());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path table = root / "Database" / "Themes.csv";
+        fs::remove_all(root / "Database");
+        fs::remove_all(base / "elsewhere");
+        Write(table, "1,Taal,#123456,1\n");
+        const Resources resources(root);
+        const auto checked = resources.ResolveFile("Database/Themes.csv");
+        ASSERT_TRUE(checked);
+        fs::remove(table);
+        c.swap(table);
+
+        LogCapture log;
+        auto reading =
+            std::async(std::launch::async, [&] { return resources.ReadResolved(*checked); });
+        ASSERT_EQ(reading.wait_for(std::chrono::seconds(3)), std::future_status::ready)
+            << "reading waits";
+        EXPECT_FALSE(reading.get());
+        ASSERT_EQ(log.Messages(LogLevel::Warning).size(), 1u);
+        EXPECT_NE(log.Messages(LogLevel::Warning)[0].find(checked->string()), std::string::npos)
+            << log.Messages(LogLevel::Warning)[0];
+    }
+
+    // A FIFO there from the start is refused as well, with a warning.
+    fs::remove(root / "Database");
+    fs::create_directories(root / "Database");
+    ASSERT_EQ(::mkfifo((root / "Database" / "Themes.csv").c_str(), 0600), 0);
+    LogCapture log;
+    EXPECT_FALSE(Resources(root).LoadText("Database/Themes"));
+    EXPECT_EQ(log.Messages(LogLevel::Warning).size(), 1u);
+}
+
+// A table above the limit is refused before it is read, with an error that
+// names the file and the limit.
+TEST_F(ResourcesTest, TableAboveTheSizeLimitIsRefused) {
+    const fs::path table = root / "Database" / "Questions.csv";
+    Write(table, "1,2\n");
+    // Sparse: it costs no disk.
+    fs::resize_file(table, Resources::MAX_FILE_BYTES + 1);
+    LogCapture log;
+    EXPECT_FALSE(Resources(root).LoadText("Database/Questions"));
+    const auto errors = log.Messages(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Questions.csv"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(std::to_string(Resources::MAX_FILE_BYTES)), std::string::npos)
+        << errors[0];
+    fs::resize_file(table, 4);
+    EXPECT_EQ(Resources(root).LoadText("Database/Questions")->Text(), "1,2\n");
 }
 
 TEST_F(ResourcesTest, InvalidJsonIsLoggedWithItsPlace) {
