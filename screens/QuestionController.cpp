@@ -10,6 +10,7 @@
 #include "host/scene/Scene.h"
 #include "screens/AnswerAreas.h"
 #include "screens/QuizController.h"
+#include "screens/ReadAloud.h"
 #include "screens/ThemeController.h"
 
 namespace screens {
@@ -55,6 +56,8 @@ bool QuestionController::OpenQuestion(const content::QuestionEntry& question, in
     host::GuiSystem::Of(GetScene())
         .Announce("Vraag " + std::to_string(index + 1) + " van " + std::to_string(total) + ": " +
                   question.Question.value_or(""));
+    if (panel->readAloudButton)
+        panel->readAloudButton->GetObject().SetActive(CanReadAloud(GetScene()));
     panel->ShowAnswerArea(question.GetAnswerType());
     questionHandler = std::move(handler);
     questionHandler->Start();
@@ -165,6 +168,11 @@ void QuestionController::Update() {
             handler->HandleDigit(number);
             return;
         }
+}
+
+void QuestionController::ReadQuestionAloud() {
+    if (const std::shared_ptr<QuestionHandler> handler = questionHandler)
+        if (!handler->IsFinished()) ReadAloud(GetScene(), handler->ReadAloudText());
 }
 
 void QuestionController::CloseLeaveDialog() {

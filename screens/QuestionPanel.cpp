@@ -165,7 +165,8 @@ void QuestionPanel::VisitRefs(host::RefVisitor& visit) {
           imageContainer, articleContainer, contentArea, multipleChoiceArea, openAnswerArea,
           multipleChoiceGroup, multipleChoiceContinueButton, openAnswerField, openAnswerText,
           openAnswerContinueButton, contentScroll, copy, rightAnswerText, judgementRow,
-          judgementText, judgementIcon, multipleChoiceExplanationText, openExplanationText);
+          readAloudButton, judgementText, judgementIcon, multipleChoiceExplanationText,
+          openExplanationText);
 }
 
 }  // namespace screens

@@ -72,6 +72,8 @@ public:
     // (judgementIcon, showing rightMarkSprite or wrongMarkSprite) and words
     // (judgementText), both in judgementRow, which is hidden before an answer.
     host::Ref<host::Object> judgementRow;
+    // Optional: "Lees voor", shown while reading aloud is on and possible.
+    host::Ref<host::Button> readAloudButton;
     host::Ref<host::TextGraphic> judgementText;
     host::Ref<host::Image> judgementIcon;
     std::shared_ptr<const host::Sprite> rightMarkSprite;

@@ -43,6 +43,7 @@
 #include "host/gui/Layout.h"
 #include "host/gui/Renderer.h"
 #include "host/gui/Texture.h"
+#include "host/io/Speech.h"
 #include "host/scene/Scene.h"
 #include "host/scene/SceneService.h"
 
@@ -164,6 +165,10 @@ public:
     std::vector<std::string> TakeAnnouncements() { return std::exchange(announcements, {}); }
     const std::vector<std::string>& Announcements() const { return announcements; }
 
+    // Reading aloud, installed by the platform layer; none: nothing can.
+    void SetSpeech(std::unique_ptr<Speech> value) { speech = std::move(value); }
+    Speech* GetSpeech() const { return speech && speech->Available() ? speech.get() : nullptr; }
+
     // The keyboard focus and its ring (Tab, arrows, Enter and Space).
     KeyboardFocus& Keyboard() { return keyboard; }
     const KeyboardFocus& Keyboard() const { return keyboard; }
@@ -214,6 +219,7 @@ private:
     PictureDecoder pictureDecoder;
     KeyboardFocus keyboard{*this};
     std::vector<std::string> announcements;
+    std::unique_ptr<Speech> speech;
     std::unordered_map<std::string, std::weak_ptr<const Texture>> pictures;
 };
 
