@@ -16,6 +16,7 @@
 #include "host/io/PreferenceStore.h"
 #include "host/scene/Scene.h"
 #include "host/sdl/SceneRunner.h"
+#include "screens/AppCalendar.h"
 
 namespace app {
 
@@ -101,6 +102,8 @@ int RunApp(const Options& options, const content::DatabaseManager& database,
     // Laid out for the window's first size already, so that a script's first
     // tap lands where the first drawn frame shows its target.
     scene.SetScreenSize({float(run.host.width), float(run.host.height)});
+    // Before the screens, which read the date as they are first filled.
+    scene.CreateObject("Calendar").AddComponent<screens::AppCalendar>().fixedToday = options.today;
     BuildMainScene(scene, database);
     // The app's first frame: every component starts (the login screen passes
     // on when a name is stored) before the platform or a script takes over,

@@ -23,9 +23,11 @@ void AddThemeColorer(host::Graphic& graphic) {
     colorer.graphic = &graphic;
 }
 
-screens::QuizLister& AddQuizTiles(UiBuilder& ui, host::Object& list) {
+// A quiz tile: the name (and under it a detail line), the number badge and
+// the last score.
+screens::QuizItem& QuizTile(UiBuilder& ui, host::Object& parent, const std::string& name) {
     // A long name wraps and makes its tile taller.
-    host::Object& tile = ui.GrowingRow(list, "QuizTile", style::TILE_HEIGHT);
+    host::Object& tile = ui.GrowingRow(parent, name, style::TILE_HEIGHT);
     ui.AddTile(tile, style::CARD);
     auto& item = tile.AddComponent<screens::QuizItem>();
     item.button = &tile.AddComponent<host::Button>();
@@ -55,7 +57,15 @@ screens::QuizLister& AddQuizTiles(UiBuilder& ui, host::Object& list) {
     item.scoreBadge = &score;
     score.SetActive(false);
 
-    tile.SetActive(false);
+    // Below the name in the column, drawn after the badges.
+    item.detailText = &ui.AddText(tile.CreateChild("Detail"), "", style::SMALL_SIZE,
+                                  style::MUTED_INK, host::TextAnchor::MiddleLeft, false);
+    item.detailText->GetObject().SetActive(false);
+    return item;
+}
+
+screens::QuizLister& AddQuizTiles(UiBuilder& ui, host::Object& list) {
+    QuizTile(ui, list, "QuizTile").GetObject().SetActive(false);
     return list.AddComponent<screens::QuizLister>();
 }
 
@@ -77,6 +87,8 @@ ChapterScreen BuildChapterScreen(UiBuilder& ui, host::Object& parent) {
     panel.themeTitle->GetObject().AddComponent<ui::ShrinkToLines>().minFontSize =
         style::MIN_TEXT_SIZE;
     panel.themeNavLister = &AddThemeDots(ui, top);
+    // "Oefen je fouten" above the chapters: what to repeat comes first.
+    panel.mistakesItem = &QuizTile(ui, top, "MistakesTile");
 
     host::Object& list =
         ui.ScrollColumn(object, "QuizList", style::SPACING,

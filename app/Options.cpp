@@ -31,7 +31,7 @@ std::string Usage() {
            " | --resources DIR]\n"
            "                [--data-dir DIR] [--seed N] [--headless] [--script FILE|-]\n"
            "                [--screenshot-dir DIR] [--size WxH] [--check] [--summary]\n"
-           "                [--demo]\n"
+           "                [--today YYYY-MM-DD] [--demo]\n"
            "  --edition         one of the shipped editions (default norda)\n"
            "  --resources       a resources folder in the same layout\n"
            "  --data-dir        where the pupil's name and results are kept\n"
@@ -43,6 +43,8 @@ std::string Usage() {
            "                    at least 320x480)\n"
            "  --check           check the content for authors and exit (1 on errors)\n"
            "  --summary         print what the edition loaded and exit\n"
+           "  --today           the app's date, such as 2027-01-05 (default: the device's\n"
+           "                    local date); practice of mistakes counts days from it\n"
            "  --demo            show the engine's demo scene (buttons, a field, a list)\n";
 }
 
@@ -132,6 +134,15 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             }
             options.width = *width;
             options.height = *height;
+        } else if (arg == "--today") {
+            const auto text = value();
+            if (!text) return std::nullopt;
+            options.today = quiz::ParseDay(*text);
+            if (!options.today) {
+                error = "--today needs a date as YYYY-MM-DD, such as 2027-01-05, not \"" +
+                        std::string(*text) + "\"";
+                return std::nullopt;
+            }
         } else if (arg == "--summary") {
             if (!flag()) return std::nullopt;
             options.summary = true;

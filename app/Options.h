@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "quiz/Day.h"
+
 namespace app {
 
 // The smallest and largest screens the app lays out for.
@@ -29,6 +31,8 @@ struct Options {
     bool summary = false;  // print what the edition loaded instead of running the app
     bool demo = false;     // the engine's own demo scene instead of the app
     bool help = false;
+    // The app's date for practice scheduling; the device's local date when absent.
+    std::optional<quiz::Day> today;
 };
 
 // The options, or nothing with `error` saying what is wrong. Accepts

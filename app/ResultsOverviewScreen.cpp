@@ -120,8 +120,11 @@ ResultsOverviewScreen BuildResultsOverviewScreen(UiBuilder& ui, host::Object& pa
     screen.panel = &object.AddComponent<screens::ResultsOverviewPanel>();
     ui.AddText(ui.Band(object, "Intro", 20, 44, style::MARGIN),
                "Tik op een thema voor je laatste scores.", style::BODY_SIZE, style::MUTED_INK);
+    screen.panel->dueText =
+        &ui.AddText(ui.Band(object, "Due", 60, 32, style::MARGIN), "", style::BODY_SIZE, style::INK,
+                    host::TextAnchor::MiddleLeft, true);
     host::Object& list = ui.ScrollColumn(object, "ThemeResults", style::SPACING,
-                                         {style::MARGIN, style::MARGIN, 8, style::MARGIN}, 72, 0);
+                                         {style::MARGIN, style::MARGIN, 8, style::MARGIN}, 100, 0);
     ui.AddScrollCue(*list.Parent(), 8);
     screen.panel->lister = &AddThemeResultTiles(ui, list);
     screen.controller = &object.AddComponent<screens::ResultsOverviewPanelController>();

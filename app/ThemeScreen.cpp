@@ -24,6 +24,9 @@ screens::ThemeLister& AddThemeTiles(UiBuilder& ui, host::Object& list) {
 
     item.nameText = &ui.RowLabel(tile, {40 + style::BADGE_SIZE, 56, 14, 14}, style::TILE_TEXT_SIZE,
                                  style::INK, true);
+    item.masteredText = &ui.AddText(tile.CreateChild("Mastered"), "", style::SMALL_SIZE,
+                                    style::MUTED_INK, host::TextAnchor::MiddleLeft, false);
+    item.masteredText->GetObject().SetActive(false);
 
     host::Object& badge = ui.Box(tile, "Badge", {style::BADGE_SIZE, style::BADGE_SIZE});
     UiBuilder::KeepOutOfLayout(badge);

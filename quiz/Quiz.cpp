@@ -28,6 +28,14 @@ Quiz::Quiz(const content::ThemeEntry& theme)
       name("Oefentoets " + theme.Name.value_or("")),
       theme(&theme) {}
 
+Quiz::Quiz(const content::ThemeEntry& theme, content::SharedList<content::QuestionEntry> questions)
+    : quizID(int(std::uint32_t(theme.ThemeID) + std::uint32_t(MISTAKES_QUIZ_ID_OFFSET))),
+      name(MISTAKES_NAME),
+      theme(&theme),
+      questions(questions ? std::move(questions)
+                          : std::make_shared<std::vector<content::QuestionEntry*>>()),
+      mistakes(true) {}
+
 std::string Quiz::GetFullName() const {
     return chapter != nullptr ? chapter->GetFullName() : name;
 }
@@ -65,6 +73,7 @@ std::string Quiz::ResultKey() const {
 }
 
 std::optional<QuizResult> Quiz::GetLastResult() const {
+    if (mistakes) return std::nullopt;
     const host::PreferenceStore& store = host::PreferenceStore::Current();
     const std::string key = ResultKey();
     if (!store.HasKey(key)) return std::nullopt;
@@ -90,6 +99,7 @@ std::optional<QuizResult> Quiz::GetLastResult() const {
 }
 
 bool Quiz::SetLastResult(const QuizResult& value) const {
+    if (mistakes) return true;
     host::PreferenceStore& store = host::PreferenceStore::Current();
     store.SetString(ResultKey(), value.Serialize());
     return !store.Unsaved();

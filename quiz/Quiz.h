@@ -20,8 +20,17 @@ public:
     static constexpr int THEME_QUESTIONS_AMOUNT = 15;
     static constexpr int THEME_QUIZ_ID_OFFSET = 1000000;
 
+    static constexpr int MISTAKES_QUIZ_ID_OFFSET = 2000000;
+    static constexpr const char* MISTAKES_NAME = "Oefen je fouten";
+
     explicit Quiz(const content::ChapterEntry& chapter);
     explicit Quiz(const content::ThemeEntry& theme);
+    // "Oefen je fouten" of a theme: exactly `questions`, in their order
+    // (identity = ThemeID + 2000000). It keeps no result of its own.
+    Quiz(const content::ThemeEntry& theme, content::SharedList<content::QuestionEntry> questions);
+
+    // Whether this is a theme's practice of its mistakes.
+    bool IsMistakesPractice() const { return mistakes; }
 
     int QuizID() const { return quizID; }
     const std::string& Name() const { return name; }
@@ -43,14 +52,16 @@ public:
     content::SharedList<content::QuestionEntry> GetQuestions(bool filter);
 
     // The last stored result of this quiz; none when nothing (or only empty
-    // text) is stored. A stored text that is no result reads as none with a
-    // warning naming the key, and is left in the store untouched. Counts
-    // outside the quiz (more right answers than questions, fewer than none)
-    // are read within it, with a warning.
+    // text) is stored, and always none for the practice of mistakes. A stored
+    // text that is no result reads as none with a warning naming the key, and
+    // is left in the store untouched. Counts outside the quiz (more right
+    // answers than questions, fewer than none) are read within it, with a
+    // warning.
     std::optional<QuizResult> GetLastResult() const;
-    // Stores `value` as this quiz's last result, replacing the earlier one.
-    // False when it could not be kept on the device (it stays in memory and
-    // the store's next save tries again).
+    // Stores `value` as this quiz's last result, replacing the earlier one;
+    // the practice of mistakes stores nothing. False when it could not be
+    // kept on the device (it stays in memory and the store's next save tries
+    // again).
     bool SetLastResult(const QuizResult& value) const;
 
 private:
@@ -62,6 +73,7 @@ private:
     const content::ChapterEntry* chapter = nullptr;
     mutable const content::ThemeEntry* theme = nullptr;
     content::SharedList<content::QuestionEntry> questions;
+    bool mistakes = false;
 };
 
 }  // namespace quiz

@@ -11,7 +11,7 @@ void ChapterPanel::ColorChildren(const content::ThemeEntry& theme) {
 
 void ChapterPanel::VisitRefs(host::RefVisitor& visit) {
     Panel::VisitRefs(visit);
-    visit(themeTitle, lister, themeNavLister);
+    visit(themeTitle, lister, themeNavLister, mistakesItem);
 }
 
 }  // namespace screens

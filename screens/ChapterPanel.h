@@ -4,6 +4,7 @@
 #include "host/core/Ref.h"
 #include "host/gui/TextGraphic.h"
 #include "screens/Panel.h"
+#include "screens/QuizItem.h"
 #include "screens/QuizLister.h"
 #include "screens/ThemeLister.h"
 
@@ -20,6 +21,8 @@ public:
     host::Ref<host::TextGraphic> themeTitle;
     host::Ref<QuizLister> lister;
     host::Ref<ThemeLister> themeNavLister;
+    // Optional: the "Oefen je fouten" tile of the theme, outside the list.
+    host::Ref<QuizItem> mistakesItem;
 
     // Every ThemeColor colourer of the panel (the scene's default search,
     // which includes hidden objects).

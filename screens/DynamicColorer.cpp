@@ -23,6 +23,10 @@ void DynamicColorer::SetThemeColor(const content::ThemeEntry& theme) {
     }
 }
 
+void DynamicColorer::SetUngradedResultColor(const content::ThemeEntry& theme) {
+    if (colorName != ColorName::SecondaryThemeColor) Apply(theme.GetColor());
+}
+
 void DynamicColorer::SetResultColor(const std::optional<quiz::QuizResult>& result) {
     if (result) Apply(result->GetColor());
 }

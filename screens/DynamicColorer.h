@@ -38,6 +38,10 @@ public:
 
     void VisitRefs(host::RefVisitor& visit) override;
 
+    // A result without a grade (the practice of mistakes): the result's
+    // colourers take the theme's colour as the theme's do; secondary ones stay.
+    void SetUngradedResultColor(const content::ThemeEntry& theme);
+
 private:
     void Apply(host::Color color);
 };

@@ -5,9 +5,14 @@
 #include <string>
 
 #include "host/core/Log.h"
+#include "host/io/PreferenceStore.h"
 #include "host/scene/RefVisitor.h"
+#include "quiz/History.h"
+#include "quiz/Mistakes.h"
 #include "quiz/ThemeQuizzes.h"
+#include "screens/AppCalendar.h"
 #include "screens/ThemeController.h"
+#include "ui/ListItemError.h"
 
 namespace screens {
 
@@ -26,6 +31,14 @@ void QuizController::OpenThemeChapters(const content::ThemeEntry& theme) {
     }
     panel->themeTitle->SetText(theme.Name.value_or(""));
     panel->lister->List(quiz::GetQuizzes(theme, false));
+    if (QuizItem* mistakes = panel->mistakesItem.Get()) {
+        try {
+            mistakes->BindClick();
+            mistakes->ShowContent(quiz::MistakesQuiz(theme, AppCalendar::CurrentDay()));
+        } catch (const ui::ListItemError& error) {
+            host::Log::Error(mistakes->ToString() + ": " + error.what());
+        }
+    }
     panel->ColorChildren(theme);
     ThemeController* themes = ThemeController::Instance();
     if (themes == nullptr) return;  // already logged by the lookup
@@ -38,6 +51,15 @@ void QuizController::StartThemeQuiz() {
         return;
     }
     StartQuiz(quiz::ThemeQuiz(*openedTheme));
+}
+
+void QuizController::StartMistakesPractice(const content::ThemeEntry& theme) {
+    std::shared_ptr<quiz::Quiz> practice = quiz::MistakesQuiz(theme, AppCalendar::CurrentDay());
+    if (practice->GetQuestions(false)->empty()) {
+        OpenThemeChapters(theme);
+        return;
+    }
+    StartQuiz(std::move(practice));
 }
 
 void QuizController::StartQuiz(std::shared_ptr<quiz::Quiz> quizToStart) {
@@ -89,6 +111,10 @@ void QuizController::RestartQuiz() {
                          " has no theme to draw a practice test from");
         return;
     }
+    if (quiz->IsMistakesPractice()) {
+        StartMistakesPractice(*theme);
+        return;
+    }
     StartQuiz(quiz::ThemeQuiz(*theme));
 }
 
@@ -116,6 +142,10 @@ void QuizController::HandleQuestionFinished(quiz::QuestionResult result) {
         AnsweredQuestion entry;
         entry.number = questionIndex + 1;
         entry.question = (*questions)[std::size_t(questionIndex)];
+        // Every judged answer is remembered at once, so a quiz cut short
+        // still counts what was answered.
+        quiz::History::Record(entry.question->QuestionID, result.correct,
+                              quiz->IsMistakesPractice(), AppCalendar::CurrentDay());
         entry.correct = result.correct;
         // The handler that just finished is still the controller's.
         if (questionsController->questionHandler)
@@ -141,9 +171,16 @@ void QuizController::HandleQuestionFinished(quiz::QuestionResult result) {
     const int correct = int(std::count_if(results.begin(), results.end(),
                                           [](const quiz::QuestionResult& r) { return r.correct; }));
     const quiz::QuizResult counted(QuestionCount(), correct);
+    // The practice of mistakes keeps no result of its own.
     const bool kept = quiz->SetLastResult(counted);
     if (!resultPanel) {
         host::Log::Error(ToString() + ": no resultPanel to show the result on");
+        return;
+    }
+    if (quiz->IsMistakesPractice()) {
+        resultPanel->ShowMistakesResult(quiz, counted, answered, AppCalendar::CurrentDay());
+        // Its answers went into the history, which may not have been kept.
+        resultPanel->ShowNotSaved(host::PreferenceStore::Current().Unsaved().has_value());
         return;
     }
     // Shown as stored; should the store not give it back, as counted.

@@ -61,9 +61,13 @@ public:
     void OpenThemeChapters(const content::ThemeEntry& theme);
     // A new practice test of the open theme.
     void StartThemeQuiz();
+    // "Oefen je fouten" of `theme`: its questions due today; with none due,
+    // the theme's chapter panel (which says when the next one is).
+    void StartMistakesPractice(const content::ThemeEntry& theme);
     void StartQuiz(std::shared_ptr<quiz::Quiz> quizToStart);
     // The last quiz once more: a chapter quiz with the same questions (the
-    // same quiz), a practice test with a fresh draw. Stored under the same key.
+    // same quiz), a practice test with a fresh draw, the practice of mistakes
+    // with what is due now. Stored under the same key (mistakes: nothing).
     void RestartQuiz();
     // The last quiz's questions and answers on the review panel.
     void OpenReview();

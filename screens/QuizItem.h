@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "host/core/Ref.h"
 #include "host/gui/Button.h"
@@ -9,6 +11,7 @@
 #include "host/gui/TextGraphic.h"
 #include "host/scene/Component.h"
 #include "host/scene/Object.h"
+#include "quiz/Day.h"
 #include "quiz/Quiz.h"
 #include "ui/IListItem.h"
 
@@ -35,6 +38,13 @@ public:
     host::Ref<host::Object> scoreBadge;
     host::Ref<host::Image> scoreBadgeImage;
     host::Ref<host::TextGraphic> scoreBadgeText;
+    // Optional, under the name: "3 van 7 beheerst" on a chapter tile; on the
+    // "Oefen je fouten" tile, while nothing is due, when the next one is.
+    host::Ref<host::TextGraphic> detailText;
+
+    static constexpr const char* NOTHING_DUE = "Geen fouten om te oefenen";
+    // "Geen fouten om te oefenen", and when the next one comes back.
+    static std::string NothingDueText(std::optional<quiz::Day> next, quiz::Day today);
 
     // The nearest QuizController on this tile's object or above it.
     QuizController* Controller() const;
@@ -42,9 +52,13 @@ public:
     void Initialize(ui::GenericLister<std::shared_ptr<quiz::Quiz>>& lister) override;
     void ShowContent(const std::shared_ptr<quiz::Quiz>& shown) override;
     void HandleClicked();
+    // Clicks start the shown quiz (Initialize does this for a listed tile).
+    void BindClick();
 
 private:
     void ShowScoreBadge();
+    void ShowMistakes(const content::ThemeEntry& theme);
+    void ShowDetail(const std::optional<std::string>& text);
 
 public:
     void VisitRefs(host::RefVisitor& visit) override;

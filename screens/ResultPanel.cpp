@@ -1,11 +1,13 @@
 #include "screens/ResultPanel.h"
 
+#include <map>
 #include <string>
 
 #include "host/core/Log.h"
 #include "host/gui/GuiSystem.h"
 #include "host/gui/RichText.h"
 #include "host/scene/RefVisitor.h"
+#include "quiz/History.h"
 #include "screens/DynamicColorer.h"
 #include "screens/ReadableInk.h"
 #include "screens/ScoreText.h"
@@ -64,6 +66,77 @@ void ResultPanel::ShowResult(std::shared_ptr<quiz::Quiz> quiz, const quiz::QuizR
         .Announce("Je resultaat voor " + quiz->GetFullName() + ": " + scoreText->GetText() + ", " +
                   result.GetWord() + ". " + std::to_string(result.correctAnswers) + " uit " +
                   std::to_string(result.totalQuestions) + " vragen goed.");
+    Open();
+}
+
+namespace {
+
+std::string Questions(int n) {
+    return std::to_string(n) + (n == 1 ? " vraag" : " vragen");
+}
+
+}  // namespace
+
+std::string ResultPanel::ComeBackText(const std::vector<AnsweredQuestion>& answered,
+                                      quiz::Day today) {
+    int again = 0, learnt = 0;
+    std::map<quiz::Day, int> later;
+    for (const AnsweredQuestion& entry : answered) {
+        if (entry.question == nullptr) continue;
+        const quiz::QuestionState state = quiz::History::StateOf(entry.question->QuestionID);
+        if (!state.due)
+            ++learnt;
+        else if (*state.due <= today)
+            ++again;
+        else
+            ++later[*state.due];
+    }
+    std::string text;
+    const auto line = [&](const std::string& words) { text += (text.empty() ? "" : "\n") + words; };
+    if (again > 0) line("Vandaag nog een keer: " + Questions(again));
+    for (const auto& [day, n] : later)
+        line((day == today + 1 ? std::string("Morgen terug: ")
+                               : "Terug op " + quiz::DutchDayName(day) + ": ") +
+             Questions(n));
+    if (learnt > 0) line("Geleerd, komt niet meer terug: " + Questions(learnt));
+    return text;
+}
+
+void ResultPanel::ShowMistakesResult(std::shared_ptr<quiz::Quiz> quiz,
+                                     const quiz::QuizResult& counted,
+                                     const std::vector<AnsweredQuestion>& answered,
+                                     quiz::Day today) {
+    shownQuiz = quiz;
+    shownResult = counted;
+    if (!quiz) {
+        host::Log::Error(ToString() + ": no quiz to show the result of");
+        return;
+    }
+    if (!chapterTitleText || !scoreText || !scoreFlavourText || !correctOutOfTotalText ||
+        !explanationText || !themeNavLister) {
+        host::Log::Error(ToString() + ": every label and the themeNavLister must be set");
+        Open();
+        return;
+    }
+    chapterTitleText->SetText(quiz->GetFullName());
+    // No grade: a count of what was right this time.
+    scoreText->SetText(std::to_string(counted.correctAnswers) + "/" +
+                       std::to_string(counted.totalQuestions));
+    scoreFlavourText->SetText("");
+    correctOutOfTotalText->SetText(std::to_string(counted.correctAnswers) + " uit " +
+                                   std::to_string(counted.totalQuestions) + "\nvragen\ngoed");
+    const std::string comeBack = ComeBackText(answered, today);
+    explanationText->SetText(explanationText->RichText() ? host::EscapeRichText(comeBack)
+                                                         : comeBack);
+    if (const content::ThemeEntry* theme = quiz->GetTheme()) {
+        for (DynamicColorer* colorer : GetComponentsInChildren<DynamicColorer>())
+            colorer->SetUngradedResultColor(*theme);
+        const host::Color ink = ReadableInkOn(theme->GetColor());
+        scoreText->SetColor(ink);
+        scoreFlavourText->SetColor(ink);
+    }
+    if (ThemeController* themes = ThemeController::Instance())
+        themeNavLister->List(themes->Themes());
     Open();
 }
 

@@ -9,13 +9,17 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "content/ThemeEntry.h"
 #include "host/core/Ref.h"
 #include "host/gui/Button.h"
 #include "host/gui/TextGraphic.h"
+#include "quiz/Day.h"
 #include "quiz/Quiz.h"
 #include "quiz/QuizResult.h"
+#include "screens/AnsweredQuestion.h"
 #include "screens/Panel.h"
 #include "screens/ThemeLister.h"
 
@@ -48,6 +52,14 @@ public:
     // from the quiz's stored result (`result` stands in when none can be
     // read); everything else comes from `result`.
     virtual void ShowResult(std::shared_ptr<quiz::Quiz> quiz, const quiz::QuizResult& result);
+    // The end of "Oefen je fouten": the count of right answers and, in the
+    // explanation's place, when the questions come back. Nothing is stored.
+    void ShowMistakesResult(std::shared_ptr<quiz::Quiz> quiz, const quiz::QuizResult& counted,
+                            const std::vector<AnsweredQuestion>& answered, quiz::Day today);
+    // What comes back when after a practice of mistakes: one line for those
+    // due again today, one per later day, one for those learnt.
+    static std::string ComeBackText(const std::vector<AnsweredQuestion>& answered, quiz::Day today);
+
     // ThemeColor colourers take the theme's colour, ChapterResultColor ones
     // the result's, hidden ones included; SecondaryThemeColor stays.
     void ColorChildren(const content::ThemeEntry& theme, const quiz::QuizResult& result);

@@ -6,7 +6,7 @@ namespace screens {
 
 void ResultsOverviewPanel::VisitRefs(host::RefVisitor& visit) {
     Panel::VisitRefs(visit);
-    visit(lister);
+    visit(lister, dueText);
 }
 
 }  // namespace screens

@@ -4,6 +4,7 @@
 // ThemeLister whose prototype tile carries a ThemeResultItem.
 
 #include "host/core/Ref.h"
+#include "host/gui/TextGraphic.h"
 #include "screens/Panel.h"
 #include "screens/ThemeLister.h"
 
@@ -17,6 +18,9 @@ public:
     ResultsOverviewPanel() = default;
 
     host::Ref<ThemeLister> lister;
+    // Optional: "Te oefenen: N vragen", the questions of every theme due in
+    // "Oefen je fouten" today.
+    host::Ref<host::TextGraphic> dueText;
 
     void VisitRefs(host::RefVisitor& visit) override;
 };

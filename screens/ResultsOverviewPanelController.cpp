@@ -2,6 +2,8 @@
 
 #include "host/core/Log.h"
 #include "host/scene/RefVisitor.h"
+#include "quiz/Mistakes.h"
+#include "screens/AppCalendar.h"
 #include "screens/QuizController.h"
 #include "screens/ThemeController.h"
 
@@ -20,6 +22,18 @@ void ResultsOverviewPanelController::OnEnable() {
         return;
     }
     panel->lister->List(themeController->Themes());
+    if (panel->dueText) {
+        const quiz::Day today = AppCalendar::CurrentDay();
+        std::size_t due = 0;
+        for (const content::ThemeEntry* theme : themeController->Themes())
+            if (theme != nullptr) due += quiz::ThemeMistakes(*theme, today).due->size();
+        panel->dueText->SetText(DueText(due));
+    }
+}
+
+std::string ResultsOverviewPanelController::DueText(std::size_t due) {
+    if (due == 0) return "Te oefenen: geen vragen";
+    return "Te oefenen: " + std::to_string(due) + (due == 1 ? " vraag" : " vragen");
 }
 
 void ResultsOverviewPanelController::StartQuiz(std::shared_ptr<quiz::Quiz> quiz) {

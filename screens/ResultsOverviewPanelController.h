@@ -5,7 +5,9 @@
 // stays active would list them once). Set themeController and
 // chaptersController (the QuizController).
 
+#include <cstddef>
 #include <memory>
+#include <string>
 
 #include "host/core/Ref.h"
 #include "quiz/Quiz.h"
@@ -27,6 +29,9 @@ public:
 
     host::Ref<ThemeController> themeController;
     host::Ref<QuizController> chaptersController;
+
+    // "Te oefenen: 3 vragen" ("geen vragen" for none).
+    static std::string DueText(std::size_t due);
 
     // Starts `quiz` again.
     void StartQuiz(std::shared_ptr<quiz::Quiz> quiz);

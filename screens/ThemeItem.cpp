@@ -2,6 +2,8 @@
 
 #include "host/core/Log.h"
 #include "host/scene/RefVisitor.h"
+#include "quiz/Mistakes.h"
+#include "screens/AppCalendar.h"
 #include "screens/QuizController.h"
 #include "screens/ThemeController.h"
 #include "ui/ListItemError.h"
@@ -22,9 +24,24 @@ void ThemeItem::ShowContent(const content::ThemeEntry* const& shown) {
     image->SetColor(theme->GetColor());
     nameText->SetColor(theme->GetColor());
     nameText->SetText(theme->Name.value_or(""));
+    ShowMastered();
     button->ClearCodeClickHandlers();
     clicked.Clear();
     clicked += button->OnClick.Subscribe(this, &ThemeItem::HandleClicked);
+}
+
+void ThemeItem::OnEnable() {
+    Component::OnEnable();
+    if (theme != nullptr) ShowMastered();
+}
+
+void ThemeItem::ShowMastered() {
+    if (!masteredText) return;
+    const quiz::MistakesDue counts = quiz::ThemeMistakes(*theme, AppCalendar::CurrentDay());
+    const int share =
+        counts.questions > 0 ? int(100.0 * counts.mastered / counts.questions + 0.5) : 0;
+    masteredText->SetText(std::to_string(share) + "% beheerst");
+    masteredText->GetObject().SetActive(counts.mastered > 0);
 }
 
 void ThemeItem::HandleClicked() {
@@ -35,7 +52,7 @@ void ThemeItem::HandleClicked() {
 
 void ThemeItem::VisitRefs(host::RefVisitor& visit) {
     Component::VisitRefs(visit);
-    visit(image, nameText, button);
+    visit(image, nameText, button, masteredText);
 }
 
 }  // namespace screens

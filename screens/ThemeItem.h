@@ -23,6 +23,9 @@ public:
     host::Ref<host::Image> image;
     host::Ref<host::TextGraphic> nameText;
     host::Ref<host::Button> button;
+    // Optional, under the name: the share of the theme's questions mastered
+    // ("40% beheerst"), once any is.
+    host::Ref<host::TextGraphic> masteredText;
 
     ThemeController* Controller() const;
 
@@ -32,7 +35,14 @@ public:
 
     void VisitRefs(host::RefVisitor& visit) override;
 
+protected:
+    // The theme panel's tiles stay listed; the share is read again whenever
+    // the panel shows them.
+    void OnEnable() override;
+
 private:
+    void ShowMastered();
+
     host::Subscriptions clicked;
 };
 

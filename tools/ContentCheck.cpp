@@ -29,6 +29,7 @@
 #include "screens/Utils.h"
 #include "tools/CheckText.h"
 #include "tools/ClassroomChecks.h"
+#include "tools/WholeMatcher.h"
 #include "tools/WordIndex.h"
 #include "tools/WordList.h"
 
@@ -768,32 +769,64 @@ private:
             byTheme[theme].push_back(std::move(drawn));
         }
         for (const auto& [theme, drawn] : byTheme) {
-            for (const Drawn& asked : drawn) {
-                for (const Drawn& other : drawn) {
-                    if (&other == &asked) continue;
-                    bool optionReported = false;  // the options of a question count as one place
-                    for (const Place& place : other.places) {
-                        if (place.option && optionReported) break;
-                        const bool alternatives =
-                            std::any_of(asked.wrong.begin(), asked.wrong.end(),
-                                        [&](const auto& w) { return FindWhole(place.folded, w); });
-                        if (alternatives) continue;
-                        for (const Answer& answer : asked.answers) {
-                            if (asked.multipleChoice && place.option &&
-                                place.folded == answer.folded)
-                                continue;
-                            if (!FindWhole(place.folded, answer.folded)) continue;
-                            optionReported = place.option;
-                            Warning(*place.file, place.at,
-                                    place.what + " gives away " + Quoted(answer.written) + ", " +
-                                        answer.kind + " (" + *answer.file + ":" +
-                                        std::to_string(answer.at.line) + ":" +
-                                        std::to_string(answer.at.column) +
-                                        "), which the same theme's quizzes can draw with it");
-                            break;  // one finding a place and question is enough
-                        }
-                    }
+            // Every answer and wrong option of the theme is looked for in each
+            // text once, not once for every other question.
+            WholeMatcher matcher;
+            std::vector<std::vector<std::pair<std::size_t, int>>> owners;  // -1: a wrong option
+            const auto own = [&](std::u16string_view needle, std::size_t asked, int answer) {
+                const std::size_t number = matcher.Add(needle);
+                if (number >= owners.size()) owners.resize(number + 1);
+                owners[number].emplace_back(asked, answer);
+            };
+            for (std::size_t a = 0; a < drawn.size(); ++a) {
+                for (std::size_t k = 0; k < drawn[a].answers.size(); ++k)
+                    own(drawn[a].answers[k].folded, a, int(k));
+                for (const auto& wrong : drawn[a].wrong) own(wrong, a, -1);
+            }
+            matcher.Build();
+            struct Hit {
+                std::size_t asked, other, place;
+                int answer;
+                auto operator<=>(const Hit&) const = default;
+            };
+            std::vector<Hit> hits;
+            for (std::size_t o = 0; o < drawn.size(); ++o)
+                for (std::size_t p = 0; p < drawn[o].places.size(); ++p)
+                    for (const std::size_t number : matcher.FindIn(drawn[o].places[p].folded))
+                        for (const auto& [a, answer] : owners[number])
+                            if (a != o) hits.push_back({a, o, p, answer});
+            std::sort(hits.begin(), hits.end());
+            // In the order of question, other question and place, as one
+            // would read them pair by pair.
+            bool optionReported = false;  // the options of a question count as one place
+            for (std::size_t h = 0; h < hits.size();) {
+                const Hit& first = hits[h];
+                if (h == 0 || hits[h - 1].asked != first.asked || hits[h - 1].other != first.other)
+                    optionReported = false;
+                std::size_t next = h;
+                while (next < hits.size() && hits[next].asked == first.asked &&
+                       hits[next].other == first.other && hits[next].place == first.place)
+                    ++next;
+                const Drawn& asked = drawn[first.asked];
+                const Place& place = drawn[first.other].places[first.place];
+                // Wrong options sort first: one standing here makes the place
+                // tell nothing.
+                const bool alternatives = first.answer < 0;
+                const bool skipPair = place.option && optionReported;
+                for (std::size_t i = h; i < next && !alternatives && !skipPair; ++i) {
+                    const Answer& answer = asked.answers[std::size_t(hits[i].answer)];
+                    if (asked.multipleChoice && place.option && place.folded == answer.folded)
+                        continue;
+                    optionReported = place.option;
+                    Warning(*place.file, place.at,
+                            place.what + " gives away " + Quoted(answer.written) + ", " +
+                                answer.kind + " (" + *answer.file + ":" +
+                                std::to_string(answer.at.line) + ":" +
+                                std::to_string(answer.at.column) +
+                                "), which the same theme's quizzes can draw with it");
+                    break;  // one finding a place and question is enough
                 }
+                h = next;
             }
         }
     }

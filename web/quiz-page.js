@@ -97,7 +97,9 @@
       });
     }],
     onRuntimeInitialized: function () {
-      statusLine.textContent = '';
+      statusLine.textContent = unguardedNote;
+      // Long enough to be read, then out of the way of the app.
+      if (unguardedNote) setTimeout(() => { statusLine.textContent = ''; }, 8000);
       markStarted();
     },
     quizScheduleSync: function () {
@@ -131,6 +133,8 @@
   };
   let exitCode = null;
   let textInputOn = false;
+  // Said once the app is up when nothing can keep a second tab off the store.
+  let unguardedNote = '';
 
   // Whatever may change what the app shows wakes its loop.
   for (const type of ['pointerdown', 'pointerup', 'pointermove', 'touchstart', 'touchend',
@@ -239,6 +243,12 @@
       });
     });
   } else {
+    // Nothing keeps a second tab off the store: the pupil is told, since two
+    // tabs would each save over what the other stored.
+    console.warn('No Web Locks in this browser: a second tab is not kept off the store.');
+    unguardedNote = 'Let op: deze browser kan niet voorkomen dat de app in twee tabbladen ' +
+                    'tegelijk open is. Gebruik hem in \u00e9\u00e9n tabblad, anders kunnen ' +
+                    'resultaten verloren gaan.';
     start();
   }
 

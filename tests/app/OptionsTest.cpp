@@ -106,3 +106,26 @@ TEST(Options, ScreenSize) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Options, TodaySetsTheAppsDate) {
+    std::string error;
+    const auto options = Parse({"--today", "2027-01-05"}, error);
+    ASSERT_TRUE(options) << error;
+    ASSERT_TRUE(options->today);
+    EXPECT_EQ(quiz::FormatDay(*options->today), "2027-01-05");
+    EXPECT_EQ(Parse({"--today=2028-02-29"}, error)->today, quiz::ParseDay("2028-02-29"));
+    EXPECT_FALSE(Parse({}, error)->today);
+    for (const char* bad : {"2027-02-29", "2027-13-01", "5-1-2027", "2027-1-5", "morgen", ""}) {
+        EXPECT_FALSE(Parse({"--today", bad}, error)) << bad;
+        EXPECT_EQ(error, std::string("--today needs a date as YYYY-MM-DD, such as 2027-01-05, "
+                                     "not \"") +
+                             bad + "\"");
+    }
+    EXPECT_FALSE(Parse({"--today"}, error));
+    EXPECT_EQ(error, "option --today needs a value");
+    EXPECT_NE(app::Usage().find("--today YYYY-MM-DD"), std::string::npos);
+}
+
+}  // namespace

@@ -396,9 +396,14 @@ def case_a_result_that_cannot_be_kept_says_so_and_is_kept_at_the_next_save():
         check(again["panels"] == ["ResultPanel"] and NOT_SAVED not in again["texts"],
               "kept this time: %r" % again["texts"])
         check(app.finish() == 0, "quits cleanly")
-        check(App(edition).prefs() == {"PlayerName": "Anna",
-                                       "chapter_21_result": '{"totalQuestions":7,"correctAnswers":3}'},
+        prefs = App(edition).prefs()
+        # The answers' history lives beside the results under keys of its own.
+        history = [k for k in prefs if k.startswith("history_question_")]
+        check({k: v for k, v in prefs.items() if not k.startswith("history_")}
+              == {"PlayerName": "Anna",
+                  "chapter_21_result": '{"totalQuestions":7,"correctAnswers":3}'},
               "the name typed while saving failed is stored too")
+        check(len(history) == 7, "and every answer's history: %r" % history)
     finally:
         edition.remove()
 

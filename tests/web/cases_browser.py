@@ -325,3 +325,20 @@ def case_a_new_build_replaces_the_offline_copy():
         server.stop()
         context.close()
         shutil.rmtree(folder, ignore_errors=True)
+
+
+def case_without_web_locks_the_page_says_a_second_tab_is_unguarded():
+    edition = quizapp.Edition()
+    try:
+        setup = {"args": ["--resources", browserapp.RESOURCES, "--seed", "7"],
+                 "files": browserapp.fixture_files(edition.root), "noServiceWorker": True}
+        page = edition.context.page(540, 960, 1)
+        page.before_load("delete Navigator.prototype.locks;")
+        page.before_load("window.quizTestSetup = %s;" % json.dumps(setup))
+        page.open(SESSION["server"].url + "index.html")
+        dump = json_line(page, "dump")
+        check(dump["panels"] == ["LoginPanel"], "the app starts: %r" % dump["panels"])
+        status = page.evaluate("document.getElementById('status').textContent")
+        check("twee tabbladen" in status, "the page says it cannot guard the store: %r" % status)
+    finally:
+        edition.remove()

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -19,8 +20,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Named for this process: other runs of the suite on the machine share the
+// temporary folder.
 fs::path Temp(const std::string& name) {
-    return fs::path(testing::TempDir()) / name;
+    return fs::path(testing::TempDir()) / (std::to_string(::getpid()) + "-" + name);
 }
 
 TEST(WholeFile, KeepsItsBytesWhenTheFileIsCutShortOrGone) {
