@@ -14,16 +14,21 @@ namespace {
 
 #ifdef __EMSCRIPTEN__
 
+// clang-format off
 EM_JS(int, QuizPageCanSpeak, (), {
     if (!window.speechSynthesis) return 0;
-    return speechSynthesis.getVoices().some(v = > v.lang && v.lang.toLowerCase().startsWith('nl'))
-               ? 1
-               : 0;
+    const voices = speechSynthesis.getVoices();
+    for (let i = 0; i < voices.length; ++i)
+        if (voices[i].lang && voices[i].lang.toLowerCase().startsWith('nl')) return 1;
+    return 0;
 });
 
 EM_JS(void, QuizPageSay, (const char* text), {
-    const voice =
-        speechSynthesis.getVoices().find(v = > v.lang && v.lang.toLowerCase().startsWith('nl'));
+    if (!window.speechSynthesis) return;
+    const voices = speechSynthesis.getVoices();
+    let voice = null;
+    for (let i = 0; i < voices.length && !voice; ++i)
+        if (voices[i].lang && voices[i].lang.toLowerCase().startsWith('nl')) voice = voices[i];
     if (!voice) return;
     speechSynthesis.cancel();
     const utterance = new SpeechSynthesisUtterance(UTF8ToString(text));
@@ -31,6 +36,7 @@ EM_JS(void, QuizPageSay, (const char* text), {
     utterance.lang = voice.lang;
     speechSynthesis.speak(utterance);
 });
+// clang-format on
 
 // Voices load after the page: asked again at every use.
 class BrowserSpeech final : public Speech {
