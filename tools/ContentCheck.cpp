@@ -29,6 +29,7 @@
 #include "screens/Utils.h"
 #include "tools/CheckText.h"
 #include "tools/ClassroomChecks.h"
+#include "tools/NearPairs.h"
 #include "tools/WholeMatcher.h"
 #include "tools/WordIndex.h"
 #include "tools/WordList.h"
@@ -924,23 +925,24 @@ private:
                 continue;
             byTheme[theme].push_back({it->second->entry, &row, std::move(text)});
         }
+        static_assert(QuestionEntry::FAULT_TOLERANCE == 2,
+                      "NearPairs finds pairs within two edits");
         for (const auto& [theme, candidates] : byTheme) {
-            for (std::size_t j = 0; j < candidates.size(); ++j) {
-                for (std::size_t i = 0; i < j; ++i) {
-                    const Candidate& a = candidates[i];
-                    const Candidate& b = candidates[j];
-                    if (a.question == b.question) continue;
-                    const int d = quiz::Utils::ComputeLevenshteinDistance(a.text, b.text);
-                    if (d > QuestionEntry::FAULT_TOLERANCE) continue;
-                    Warning(open.file, b.row->At(2),
-                            "accepted answer " + Quoted(b.row->entry->Answer.value_or("")) +
-                                " of question " + std::to_string(b.question->QuestionID) + " is " +
-                                std::to_string(d) + " edit" + (d == 1 ? "" : "s") + " from " +
-                                Quoted(a.row->entry->Answer.value_or("")) + " of question " +
-                                std::to_string(a.question->QuestionID) + " (line " +
-                                std::to_string(a.row->At(2).line) +
-                                ") in the same theme: either answer passes for both");
-                }
+            std::vector<std::u16string_view> texts;
+            for (const Candidate& c : candidates) texts.push_back(c.text);
+            for (const auto& [i, j] : NearPairs(texts)) {
+                const Candidate& a = candidates[i];
+                const Candidate& b = candidates[j];
+                if (a.question == b.question) continue;
+                const int d = quiz::Utils::ComputeLevenshteinDistance(a.text, b.text);
+                Warning(open.file, b.row->At(2),
+                        "accepted answer " + Quoted(b.row->entry->Answer.value_or("")) +
+                            " of question " + std::to_string(b.question->QuestionID) + " is " +
+                            std::to_string(d) + " edit" + (d == 1 ? "" : "s") + " from " +
+                            Quoted(a.row->entry->Answer.value_or("")) + " of question " +
+                            std::to_string(a.question->QuestionID) + " (line " +
+                            std::to_string(a.row->At(2).line) +
+                            ") in the same theme: either answer passes for both");
             }
         }
     }

@@ -584,6 +584,49 @@ def draw_assenstelsel():
     return c
 
 
+def draw_grafiek():
+    """Line graph of y = 2x + 1 for x from 0 to 4, on a grid."""
+    c = Canvas(330, 320)
+    ox, oy, unit = 50, 290, 28
+    for i in range(10):
+        c.rect(ox + i * unit, oy - 9 * unit, ox + i * unit + 1, oy, LIGHT_GREY)
+        c.rect(ox, oy - i * unit, ox + 9 * unit, oy - i * unit + 1, LIGHT_GREY)
+    for x in range(5):
+        c.text(ox + x * 2 * unit, oy + 8, str(x), BLACK, 2, "centre")
+    for y in range(0, 10, 3):
+        if y:
+            c.text(ox - 10, oy - y * unit - 7, str(y), BLACK, 2, "right")
+    c.arrow(ox, oy, ox + 9 * unit + 20, oy, BLACK, 2, 9)
+    c.arrow(ox, oy, ox, oy - 9 * unit - 20, BLACK, 2, 9)
+    c.text(ox + 9 * unit + 18, oy + 8, "X", BLACK, 2, "centre")
+    c.text(ox - 14, oy - 9 * unit - 22, "Y", BLACK, 2, "centre")
+    # one unit of x is two grid squares, one unit of y is one square
+    c.line(ox, oy - 1 * unit, ox + 8 * unit, oy - 9 * unit, (200, 60, 20), 3)
+    for x in range(5):
+        c.circle(ox + x * 2 * unit, oy - (2 * x + 1) * unit, 5, (200, 60, 20))
+    return c
+
+
+def draw_krachtmeter():
+    """Spring scale from 0 to 5 N with a weight pulling the pointer to 3 N."""
+    c = Canvas(200, 340)
+    c.rect(95, 10, 105, 30, GREY)
+    c.rect(70, 30, 130, 250, (235, 235, 240))
+    c.frame(70, 30, 130, 250, BLACK, 2)
+    top, step = 50, 36
+    for n in range(6):
+        y = top + n * step
+        c.rect(70, y, 92, y + 2, BLACK)
+        c.text(138, y - 7, str(n), BLACK, 2)
+    c.text(138, top + 5 * step + 14, "N", BLACK, 2)
+    pointer = top + 3 * step
+    c.line(100, 30, 100, pointer, GREY, 2)
+    c.rect(78, pointer - 2, 122, pointer + 3, (200, 30, 60))
+    c.line(100, pointer, 100, 280, BLACK, 2)
+    c.rect(80, 280, 120, 320, (90, 90, 100))
+    return c
+
+
 def draw_klok():
     """Clock face showing half past three."""
     c = Canvas(280, 280)
@@ -721,6 +764,7 @@ PICTURES = {
         "stroomkring": draw_stroomkring,
         "maatcilinder": draw_maatcilinder,
         "filtreren": draw_filtreren,
+        "krachtmeter": draw_krachtmeter,
     },
     "talma-two": {
         "driehoek": draw_driehoek,
@@ -730,6 +774,7 @@ PICTURES = {
         "kat": draw_kat,
         "huis": draw_huis,
         "duitse_vlag": draw_duitse_vlag,
+        "grafiek": draw_grafiek,
     },
 }
 
