@@ -67,13 +67,18 @@ int RunDemo(const Options& options, std::ostream& out) {
     run.host.headless = options.headless;
     run.script = options.script;
     if (options.screenshotDir) run.screenshotFolder = *options.screenshotDir;
-    host::Scene scene;
-    BuildDemoScene(scene);
-    return host::sdl::RunScene(scene, run, out);
+    struct DemoSession final : host::sdl::SceneSession {
+        host::Scene scene;
+        host::Scene& GetScene() override { return scene; }
+    };
+    auto demo = std::make_unique<DemoSession>();
+    BuildDemoScene(demo->scene);
+    std::unique_ptr<host::sdl::SceneSession> session = std::move(demo);
+    return host::sdl::RunScene(session, run, out);
 }
 
-int RunApp(const Options& options, const content::DatabaseManager& database,
-           const std::string& title, std::ostream& out) {
+int RunApp(std::unique_ptr<AppSession> session, const std::string& title, std::ostream& out) {
+    const Options& options = session->options;
     if (!DisplayAvailable(options)) return 1;
     host::sdl::RunOptions run;
     run.host.title = title;
@@ -98,19 +103,21 @@ int RunApp(const Options& options, const content::DatabaseManager& database,
     run.panelNames = [](host::Scene& scene) { return VisiblePanelNames(scene); };
     run.preferences = &host::PreferenceStore::Current();
 
-    host::Scene scene;
+    host::Scene& scene = session->scene;
     // Laid out for the window's first size already, so that a script's first
     // tap lands where the first drawn frame shows its target.
     scene.SetScreenSize({float(run.host.width), float(run.host.height)});
     // Before the screens, which read the date as they are first filled.
     scene.CreateObject("Calendar").AddComponent<screens::AppCalendar>().fixedToday = options.today;
-    BuildMainScene(scene, database);
+    BuildMainScene(scene, session->database);
     // The app's first frame: every component starts (the login screen passes
     // on when a name is stored) before the platform or a script takes over,
     // so the first command already sees the first interactive screen.
     scene.RunFrame();
-    const int code = host::sdl::RunScene(scene, run, out);
-    if (options.script) LeaveAtOnce(code, out);
+    const bool script = options.script.has_value();
+    std::unique_ptr<host::sdl::SceneSession> running = std::move(session);
+    const int code = host::sdl::RunScene(running, run, out);
+    if (script) LeaveAtOnce(code, out);
     return code;
 }
 

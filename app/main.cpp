@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/AppRunner.h"
+#include "app/AppSession.h"
 #include "app/ContentSummary.h"
 #include "app/EditionResources.h"
 #include "app/EditionStore.h"
@@ -72,8 +73,11 @@ int main(int argc, char** argv) {
     if (options->check)
         return tools::PrintContentReport(tools::CheckContent(*resources), *root, std::cout);
 
-    // The content database lives for the whole run.
-    content::DatabaseManager database;
+    // Everything the run keeps, the content database included, on the heap:
+    // in the browser the run goes on after main has returned.
+    auto session = std::make_unique<app::AppSession>(*options);
+    session->resources = resources;
+    content::DatabaseManager& database = session->database;
     content::AppName edition{};
     {
         host::LogCapture log;
@@ -94,5 +98,5 @@ int main(int argc, char** argv) {
         PrintRecords(log.Records());
     }
     app::InstallPreferenceStore(edition, options->dataDir);
-    return app::RunApp(*options, database, std::string(content::ToString(edition)), std::cout);
+    return app::RunApp(std::move(session), content::DisplayName(edition), std::cout);
 }

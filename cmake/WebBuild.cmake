@@ -3,7 +3,9 @@
 # edition and one for the fonts, the icons, manifests and the service worker.
 set(QUIZ_WEB_OUTPUT "${PROJECT_BINARY_DIR}/web" CACHE PATH "Where the browser build's files go")
 set(web_src ${PROJECT_SOURCE_DIR}/web)
-set(file_packager ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py)
+# Through web/pack_files.py, which drops the packager's reminder to build
+# with -sFORCE_FILESYSTEM (done below).
+set(file_packager ${web_src}/pack_files.py ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py)
 find_package(Python3 COMPONENTS Interpreter REQUIRED)
 
 set_target_properties(quiz-app PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QUIZ_WEB_OUTPUT})
@@ -14,7 +16,7 @@ target_link_options(quiz-app PRIVATE
   -sENVIRONMENT=web
   -sEXIT_RUNTIME=0
   -lidbfs.js
-  "-sEXPORTED_FUNCTIONS=['_main','_quiz_wake','_quiz_driver_run','_quiz_driver_exit_code','_quiz_text','_quiz_key','_quiz_activate']"
+  "-sEXPORTED_FUNCTIONS=['_main','_host_wake','_host_driver_run','_host_driver_exit_code','_host_text','_host_key','_host_activate']"
   "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','ccall','UTF8ToString']")
 
 set(web_outputs)

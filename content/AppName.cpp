@@ -47,6 +47,13 @@ std::string AppNameChoices() {
     return choices;
 }
 
+std::string DisplayName(AppName appName) {
+    std::string name(ToString(appName));
+    for (char& c : name)
+        if (c == '_') c = ' ';
+    return name;
+}
+
 std::string FolderName(AppName appName) {
     std::string name(ToString(appName));
     for (char& c : name) c = c == '_' ? '-' : char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);

@@ -26,6 +26,11 @@ std::optional<AppName> ParseAppName(std::string_view text);
 // "NORDA, TALMA_ONE, TALMA_TWO": the names for "must be one of" messages.
 std::string AppNameChoices();
 
+// "NORDA", "TALMA ONE", "TALMA TWO": the edition as the pupil sees it named
+// (the window's or the browser tab's title; cmake/Editions.cmake gives the
+// web manifests the same names).
+std::string DisplayName(AppName appName);
+
 // "norda", "talma-one", "talma-two": the edition's folder under assets/ and
 // the name of its own store.
 std::string FolderName(AppName appName);

@@ -98,6 +98,12 @@ void OpenQuestionHandler::HandleEnter() {
     if (enterContinues && !IsFinished()) HandleContinueClicked();
 }
 
+void OpenQuestionHandler::Resume() {
+    if (IsFinished() || !givenAnswer.empty()) return;
+    QuestionPanel* panel = Panel();
+    if (panel != nullptr && panel->openAnswerField) panel->openAnswerField->Select();
+}
+
 void OpenQuestionHandler::HandleContinueClicked() {
     SubmitAnswer(answeredCorrect);
 }

@@ -34,6 +34,8 @@ public:
     void Start() override;
     void Finish() override;
     void HandleEnter() override;
+    // An answer not yet judged gets the focus back, so typing goes on.
+    void Resume() override;
 
 private:
     void HandleInputSubmitted(const std::string& input);

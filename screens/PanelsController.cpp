@@ -4,12 +4,18 @@
 
 #include "host/core/Log.h"
 #include "host/scene/RefVisitor.h"
+#include "host/scene/Scene.h"
 
 namespace screens {
 
 void PanelsController::Awake() {
     CanvasScript::Awake();
     if (initialPanel) SetActivePanel(initialPanel.Get(), true);
+}
+
+void PanelsController::LateUpdate() {
+    CanvasScript::LateUpdate();
+    GetScene().SetAskBeforeClosing(static_cast<bool>(InterceptNavigationMethod));
 }
 
 void PanelsController::SetActivePanel(Panel* panelToActivate, bool forced) {

@@ -50,6 +50,8 @@ public:
 
 protected:
     void Awake() override;
+    // While the guard stands, closing the app asks first too.
+    void LateUpdate() override;
 };
 
 }  // namespace screens

@@ -130,7 +130,10 @@ void QuestionController::HandleNavigationIntercepted(Panel* targetPanel) {
 
 void QuestionController::HandleAbortQuizChoiceMade(bool abort) {
     askingToLeave = false;
-    if (!abort) return;
+    if (!abort) {
+        if (const std::shared_ptr<QuestionHandler> handler = questionHandler) handler->Resume();
+        return;
+    }
     // The chapter panel may still list the theme opened before this quiz
     // (or nothing, after a start from the overview): it is opened on the
     // quiz's own theme, so its list, dots and practice test agree.

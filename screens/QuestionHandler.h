@@ -31,6 +31,10 @@ public:
     // The Enter key went down while no field had the focus; a judged
     // answer that waits for its continue click takes it as that click.
     virtual void HandleEnter() {}
+    // The pupil chose to stay after being asked whether to leave (however
+    // the question came: back key, Escape, a footer button): the question
+    // takes up where it was.
+    virtual void Resume() {}
     // Digit key `number` (1 to 9) went down while no field had the focus:
     // a multiple-choice question takes it as its option of that number.
     virtual void HandleDigit(int /*number*/) {}

@@ -1,5 +1,6 @@
 """Writes each edition's app icons (192 and 512 pixels, scaled from its
-128-pixel icon) and web app manifest into the output folder.
+128-pixel icon, and a 512-pixel maskable one) and web app manifest into the
+output folder.
 
     make_icons.py ASSETS OUTPUT EDITION=NAME...
 
@@ -16,6 +17,7 @@ import pngfile  # noqa: E402
 
 THEME = "#1B2945"
 BACKGROUND = "#F3F5F9"
+THEME_RGB = (0x1B, 0x29, 0x45)
 
 
 def scaled(rows, size):
@@ -39,6 +41,45 @@ def scaled(rows, size):
     return out
 
 
+def is_light(pixel):
+    return min(pixel) > 200
+
+
+def maskable(rows, size):
+    """A full-bleed icon for launchers that cut their own shape: the light margin
+    around the icon's tile takes the tile's colour, and the tile is scaled to
+    three quarters of `size` in the middle, inside the 80% circle every mask keeps."""
+    height, width = len(rows), len(rows[0])
+    middle = rows[height // 2]
+    tile = next((p for p in middle if not is_light(p)), THEME_RGB)
+    filled = [list(row) for row in rows]
+
+    def margin(pixel):
+        return max(abs(a - b) for a, b in zip(pixel, tile)) > 24
+
+    # What is not the tile and reachable from the edge is the margin (with the
+    # tile's smoothed rim); the letters lie within the tile.
+    todo = [(x, y) for x in range(width) for y in (0, height - 1)] + \
+           [(x, y) for y in range(height) for x in (0, width - 1)]
+    while todo:
+        x, y = todo.pop()
+        if not (0 <= x < width and 0 <= y < height) or not margin(filled[y][x]):
+            continue
+        filled[y][x] = tile
+        todo += [(x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)]
+    inner = size * 3 // 4
+    scaled_rows = scaled(filled, inner)
+    offset = (size - inner) // 2
+    background = bytes(tile) * size
+    out = []
+    for y in range(size):
+        if offset <= y < offset + inner:
+            out.append(bytes(tile) * offset + scaled_rows[y - offset] + bytes(tile) * (size - inner - offset))
+        else:
+            out.append(background)
+    return out
+
+
 def main():
     if len(sys.argv) < 4 or not all("=" in a for a in sys.argv[3:]):
         raise SystemExit(__doc__.split("\n\n")[1])
@@ -56,6 +97,9 @@ def main():
             pngfile.write_rgb(os.path.join(output, file), scaled(source, size))
             icons.append({"src": file, "sizes": "%dx%d" % (size, size), "type": "image/png",
                           "purpose": "any"})
+        file = "icon-%s-maskable-512.png" % edition
+        pngfile.write_rgb(os.path.join(output, file), maskable(source, 512))
+        icons.append({"src": file, "sizes": "512x512", "type": "image/png", "purpose": "maskable"})
         manifest = {
             "name": name,
             "short_name": name,

@@ -77,7 +77,7 @@
 
   // --- the app's wake-ups and page hooks --------------------------------
   let wakeTimer = 0;
-  const wake = () => { if (Module.calledRun) Module._quiz_wake(); };
+  const wake = () => { if (Module.calledRun) Module._host_wake(); };
 
   window.Module = {
     canvas: canvas,
@@ -102,21 +102,24 @@
       if (unguardedNote) setTimeout(() => { statusLine.textContent = ''; }, 8000);
       markStarted();
     },
-    quizScheduleSync: function () {
+    hostScheduleSync: function () {
       if (!syncTimer) syncTimer = setTimeout(() => { syncTimer = 0; syncStore(); }, 0);
     },
-    quizWakeAfter: function (ms) {
+    hostWakeAfter: function (ms) {
       clearTimeout(wakeTimer);
       wakeTimer = setTimeout(wake, ms);
     },
-    quizFirstFrame: function () {
+    hostFirstFrame: function () {
       performance.mark('quiz-first-frame');
     },
-    quizStopped: function (code) {
+    hostStopped: function (code) {
       exitCode = code;
       storeSynced().then(() => markStopped(code));
     },
-    quizTextInput: function (on, x, y, width, height) {
+    hostAskBeforeLeaving: function (on) {
+      askBeforeLeaving = on;
+    },
+    hostTextInput: function (on, x, y, width, height) {
       textInputOn = on;
       if (!on) {
         keyboard.blur();
@@ -133,6 +136,14 @@
   };
   let exitCode = null;
   let textInputOn = false;
+  // While a quiz runs, a reload or a closed tab would lose it: the browser's
+  // own prompt asks first.
+  let askBeforeLeaving = false;
+  window.addEventListener('beforeunload', (event) => {
+    if (!askBeforeLeaving) return;
+    event.preventDefault();
+    event.returnValue = '';
+  });
   // Said once the app is up when nothing can keep a second tab off the store.
   let unguardedNote = '';
 
@@ -162,17 +173,17 @@
     if (textInputOn && document.activeElement !== keyboard) keyboard.focus({ preventScroll: true });
   });
   keyboard.addEventListener('compositionend', (event) => {
-    if (event.data && Module.calledRun) Module.ccall('quiz_text', null, ['string'], [event.data]);
+    if (event.data && Module.calledRun) Module.ccall('host_text', null, ['string'], [event.data]);
     keyboard.value = SENTINEL;
   });
   keyboard.addEventListener('input', (event) => {
     if (event.isComposing || !Module.calledRun) return;
     if (event.inputType && event.inputType.startsWith('delete')) {
-      Module._quiz_key(1);
+      Module._host_key(1);
     } else if (event.data) {
-      Module.ccall('quiz_text', null, ['string'], [event.data]);
+      Module.ccall('host_text', null, ['string'], [event.data]);
     } else if (event.inputType === 'insertLineBreak') {
-      Module._quiz_key(2);
+      Module._host_key(2);
     }
     keyboard.value = SENTINEL;
   });
@@ -184,7 +195,7 @@
   history.pushState({ quiz: 'guard' }, '');
   window.addEventListener('popstate', () => {
     history.pushState({ quiz: 'guard' }, '');
-    if (Module.calledRun) Module._quiz_key(0);
+    if (Module.calledRun) Module._host_key(0);
   });
 
   // --- the driver ----------------------------------------------------------
@@ -194,7 +205,7 @@
     return started.then(() => {
       const text = String(line).trim();
       const shot = /^screenshot(\s|$)/.test(text);
-      const printed = Module.ccall('quiz_driver_run', 'string', ['string'],
+      const printed = Module.ccall('host_driver_run', 'string', ['string'],
                                    [shot ? 'screenshot ' + SHOT : text]);
       if (!shot || printed.startsWith('error:')) return printed;
       const bytes = FS.readFile(SHOT);

@@ -31,7 +31,7 @@
       element.addEventListener('click', () => {
         const id = Number(element.dataset.id);
         if (Module.calledRun && element.getAttribute('aria-disabled') !== 'true')
-          Module._quiz_activate(id);
+          Module._host_activate(id);
       });
     } else if (item.role === 'picture') {
       element = document.createElement('div');

@@ -114,6 +114,13 @@ int ScriptDriver::Run() {
     return Quit().value_or(EXIT_OK);
 }
 
+bool ScriptDriver::OnlyLooks(std::string_view line) {
+    line = Trim(WithoutComment(line));
+    const std::string_view command = line.substr(0, line.find_first_of(" \t"));
+    return command == "dump" || command == "layout" || command == "prefs" ||
+           command == "screenshot";
+}
+
 std::optional<int> ScriptDriver::RunLine(std::string_view line) {
     line = Trim(WithoutComment(line));
     if (line.empty()) return std::nullopt;

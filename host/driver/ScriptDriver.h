@@ -80,6 +80,11 @@ public:
     // Runs one line; the exit code when the script stops here.
     std::optional<int> RunLine(std::string_view line);
 
+    // Whether the line is a command that only looks (dump, layout, prefs,
+    // screenshot): it runs no frame and moves no time, so a caller on a real
+    // clock (the browser's page) may run it and stay there.
+    static bool OnlyLooks(std::string_view line);
+
     // Opens `file` ("-" for standard input) and runs it; exit code 2 with an
     // error when it cannot be read.
     static int RunFile(Scene& scene, const std::string& file, std::ostream& out, Options options);

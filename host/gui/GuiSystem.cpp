@@ -400,8 +400,12 @@ bool GuiSystem::IsPressed(const Component& component) const {
 
 template <class Handler>
 Component* GuiSystem::HandlerAbove(Graphic* hit) const {
-    if (hit == nullptr) return nullptr;
-    for (Object* o = &hit->GetObject(); o != nullptr; o = o->Parent()) {
+    return hit != nullptr ? HandlerAbove<Handler>(&hit->GetObject()) : nullptr;
+}
+
+template <class Handler>
+Component* GuiSystem::HandlerAbove(Object* from) const {
+    for (Object* o = from; o != nullptr; o = o->Parent()) {
         for (std::size_t i = 1; i < o->ComponentCount(); ++i) {
             Component& c = o->ComponentAt(i);
             if (c.IsActiveAndEnabled() && dynamic_cast<Handler*>(&c) != nullptr) return &c;
@@ -517,12 +521,22 @@ void GuiSystem::HandlePointerUp(Vector2 position) {
 }
 
 void GuiSystem::HandleWheel(Vector2 position, Vector2 delta) {
-    Component* target = HandlerAbove<PointerScrollHandler>(Raycast(position));
-    if (target != nullptr)
+    // Chained: what a scroll view cannot use (it is at its end) goes on to
+    // the next one around it, so the wheel over an article scrolls the
+    // article and then the page.
+    Graphic* hit = Raycast(position);
+    Object* from = hit != nullptr ? &hit->GetObject() : nullptr;
+    while (from != nullptr && (delta.x != 0 || delta.y != 0)) {
+        Component* target = HandlerAbove<PointerScrollHandler>(from);
+        if (target == nullptr) return;
+        Vector2 left;
         CallGuarded(*target, "a scroll", [&] {
-            dynamic_cast<PointerScrollHandler*>(target)->HandleScroll({position, position, {}},
-                                                                      delta);
+            left = dynamic_cast<PointerScrollHandler*>(target)->HandleScroll(
+                {position, position, {}}, delta);
         });
+        delta = left;
+        from = target->GetObject().Parent();
+    }
 }
 
 // Layout.

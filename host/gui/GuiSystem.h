@@ -202,6 +202,8 @@ private:
     void DropLostFocus();
     template <class Handler>
     Component* HandlerAbove(Graphic* hit) const;
+    template <class Handler>
+    Component* HandlerAbove(Object* from) const;
     template <class T>
     std::vector<T*> Registered() const;
 

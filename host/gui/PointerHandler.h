@@ -40,11 +40,13 @@ public:
     virtual void HandleEndDrag(const PointerEvent&) {}
 };
 
-// The mouse wheel over it: ScrollRect. `wheel` > 0 in y scrolls up.
+// The mouse wheel over it: ScrollRect. `wheel` > 0 in y scrolls up. Returns
+// the part of `wheel` it could not use (at the end of its range), which goes
+// on to the next handler above it.
 class PointerScrollHandler {
 public:
     virtual ~PointerScrollHandler() = default;
-    virtual void HandleScroll(const PointerEvent& event, Vector2 wheel) = 0;
+    virtual Vector2 HandleScroll(const PointerEvent& event, Vector2 wheel) = 0;
 };
 
 }  // namespace host

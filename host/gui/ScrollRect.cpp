@@ -159,13 +159,27 @@ void ScrollRect::HandleEndDrag(const PointerEvent&) {
     dragging = false;
 }
 
-void ScrollRect::HandleScroll(const PointerEvent&, Vector2 wheel) {
-    if (!content) return;
+Vector2 ScrollRect::HandleScroll(const PointerEvent&, Vector2 wheel) {
+    Bounds start;
+    if (!content || !GetBounds(start)) return wheel;
     const Vector2 before = content->AnchoredPosition();
-    MoveContent({-wheel.x * scrollSensitivity, -wheel.y * scrollSensitivity});
+    const Vector2 asked{horizontal ? -wheel.x * scrollSensitivity : 0,
+                        vertical ? -wheel.y * scrollSensitivity : 0};
+    MoveContent(asked);
     Bounds bounds;
     if (GetBounds(bounds)) MoveContent(ClampOffset(bounds));
+    Bounds end;
+    GetBounds(end);
     if (content->AnchoredPosition() != before) OnValueChanged.Raise(NormalizedPosition());
+    // The share of each axis the clamp took back is left for the next
+    // scroll view out.
+    const auto left = [](float wheelAxis, float askedAxis, float moved) {
+        if (std::abs(askedAxis) < EPSILON) return wheelAxis;
+        const float used = std::clamp(moved / askedAxis, 0.0f, 1.0f);
+        return std::abs(askedAxis) * (1 - used) < EPSILON ? 0.0f : wheelAxis * (1 - used);
+    };
+    return {left(wheel.x, asked.x, end.content.x - start.content.x),
+            left(wheel.y, asked.y, end.content.y - start.content.y)};
 }
 
 void ScrollRect::VisitRefs(RefVisitor& visit) {

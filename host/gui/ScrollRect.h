@@ -50,7 +50,7 @@ public:
     void HandleBeginDrag(const PointerEvent& event) override;
     void HandleDrag(const PointerEvent& event) override;
     void HandleEndDrag(const PointerEvent& event) override;
-    void HandleScroll(const PointerEvent& event, Vector2 wheel) override;
+    Vector2 HandleScroll(const PointerEvent& event, Vector2 wheel) override;
 
     void VisitRefs(RefVisitor& visit) override;
 

@@ -11,8 +11,8 @@ namespace {
 
 // The page persists the data folder soon after: once the current call into
 // the app has returned, so a write is saved whole, never half done.
-EM_JS(void, QuizScheduleStoreSync, (), {
-    if (Module.quizScheduleSync) Module.quizScheduleSync();
+EM_JS(void, HostScheduleStoreSync, (), {
+    if (Module.hostScheduleSync) Module.hostScheduleSync();
 });
 
 }  // namespace
@@ -21,7 +21,7 @@ namespace host {
 
 FileSystem& FileSystem::Real() {
     static SingleProcessFileSystem browser(OperatingSystemFileSystem(),
-                                           [] { QuizScheduleStoreSync(); });
+                                           [] { HostScheduleStoreSync(); });
     return browser;
 }
 

@@ -39,6 +39,12 @@ public:
     // while it waited, so the next delta may cover the whole wait and timed
     // continuations come due on time.
     void SetIdle(bool idle) { this->idle = idle; }
+    // Wall-clock seconds since the previous NextDelta: how long an idle
+    // scene has already waited, since its own time stands still between
+    // frames.
+    double SinceLastFrame() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - last).count();
+    }
     // Starts counting from now (a scene attached after a pause).
     void Restart() { last = std::chrono::steady_clock::now(); }
 

@@ -145,6 +145,11 @@ public:
     // The quit step: OnApplicationQuit on every awake component, once.
     void Quit();
     bool IsQuitting() const { return quitting; }
+    // Whether closing the app now would lose what the user is in the middle
+    // of: the platform asks first where it can (the browser's own prompt on
+    // reload or close).
+    void SetAskBeforeClosing(bool ask) { askBeforeClosing = ask; }
+    bool AsksBeforeClosing() const { return askBeforeClosing; }
 
     // Input, fed by the platform layer or the driver.
     InputState& Input() { return input; }
@@ -218,6 +223,7 @@ private:
     std::uint64_t frameCount = 0;
     FramePhase phase = FramePhase::Idle;
     bool quitting = false;
+    bool askBeforeClosing = false;
     float screenDpi = 0;
 
     InputState input;

@@ -5,7 +5,6 @@
 #include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
-#include <emscripten/stack.h>
 
 #include <cmath>
 #include <cstdint>
@@ -15,47 +14,49 @@
 #include "host/driver/LineDriver.h"
 #include "host/scene/Scene.h"
 #include "host/sdl/BrowserScreenCopy.h"
+#include "host/sdl/SceneRunner.h"
 
 namespace host::sdl {
 
 namespace {
 
+// Everything the page's run holds, on the heap. The members are destroyed
+// in reverse order: the driver, then the host (it must not outlive the scene
+// it is attached to), then the session with the scene and what it reads.
 struct BrowserApp {
+    std::unique_ptr<SceneSession> session;
     std::unique_ptr<SdlHost> host;
-    Scene* scene = nullptr;
     LineDriver driver;
     bool paused = false;
     bool driven = false;
     bool stopped = false;
     int backReleaseTicks = 0;  // > 0: the back key is down, released after that many ticks
 
-    BrowserApp(std::unique_ptr<SdlHost> host, Scene& scene, ScriptDriver::Options options)
-        : host(std::move(host)), scene(&scene), driver(scene, std::move(options)) {}
+    BrowserApp(std::unique_ptr<SceneSession> session, std::unique_ptr<SdlHost> host,
+               ScriptDriver::Options options)
+        : session(std::move(session)),
+          host(std::move(host)),
+          driver(this->session->GetScene(), std::move(options)) {}
+
+    Scene& GetScene() { return session->GetScene(); }
 };
 
-// The page's one app. The browser calls in through C functions that carry no
-// context, so this is where they find it; set once, before the first call.
-BrowserApp* app = nullptr;
+// The page's one run, made by RunInBrowser once main has built it, and kept
+// until the page goes (the runtime never exits: EXIT_RUNTIME=0). The browser
+// calls in through C functions that carry no context, so this is where they
+// find it.
+std::unique_ptr<BrowserApp> app;
 
-// Leaving main for the browser's loop unwinds with a JavaScript exception,
-// and every exception-handling wrapper on the way out resets the stack
-// pointer, so the frames of main and its callers (the scene, the content)
-// would be handed out again. Once main has been left, the stack pointer is
-// put back below them, so they stay whole for the page's lifetime.
-EM_JS(void, QuizKeepStackBelow, (std::uintptr_t pointer), {
-    Module.postRun = [].concat(Module.postRun || [], [function() { stackRestore(pointer); }]);
+EM_JS(void, HostPageWakeAfter, (int ms), {
+    if (Module.hostWakeAfter) Module.hostWakeAfter(ms);
 });
 
-EM_JS(void, QuizPageWakeAfter, (int ms), {
-    if (Module.quizWakeAfter) Module.quizWakeAfter(ms);
+EM_JS(void, HostPageFirstFrame, (), {
+    if (Module.hostFirstFrame) Module.hostFirstFrame();
 });
 
-EM_JS(void, QuizPageFirstFrame, (), {
-    if (Module.quizFirstFrame) Module.quizFirstFrame();
-});
-
-EM_JS(void, QuizPageStopped, (int code), {
-    if (Module.quizStopped) Module.quizStopped(code);
+EM_JS(void, HostPageStopped, (int code), {
+    if (Module.hostStopped) Module.hostStopped(code);
 });
 
 // The canvas is laid out by the page (it fills the viewport); the window is
@@ -85,14 +86,14 @@ void Stop(int code) {
     if (app->stopped) return;
     app->stopped = true;
     emscripten_cancel_main_loop();
-    app->scene->Quit();
-    QuizPageStopped(code);
+    app->GetScene().Quit();
+    HostPageStopped(code);
 }
 
 void Pause(std::optional<double> wakeInSeconds) {
     emscripten_pause_main_loop();
     app->paused = true;
-    if (wakeInSeconds) QuizPageWakeAfter(int(std::ceil(std::max(0.0, *wakeInSeconds) * 1000.0)));
+    if (wakeInSeconds) HostPageWakeAfter(int(std::ceil(std::max(0.0, *wakeInSeconds) * 1000.0)));
 }
 
 void Tick() {
@@ -110,7 +111,7 @@ void Tick() {
         Stop(0);
         return;
     }
-    if (framesBefore == 0 && app->host->FramesDrawn() > 0) QuizPageFirstFrame();
+    if (framesBefore == 0 && app->host->FramesDrawn() > 0) HostPageFirstFrame();
     if (app->backReleaseTicks > 0 && --app->backReleaseTicks == 0)
         PushKey(SDLK_AC_BACK, SDL_SCANCODE_AC_BACK, false);
     if (app->backReleaseTicks > 0) return;
@@ -118,18 +119,22 @@ void Tick() {
         Pause(std::nullopt);
         return;
     }
-    Scene& scene = *app->scene;
+    Scene& scene = app->GetScene();
     const bool idle = !scene.NeedsAnotherFrame() && !app->host->Input()->AnyKeyHeld();
     if (!idle) return;
     // Settled: the screen reader's copy follows what is shown.
     PublishScreenCopy(scene);
-    const std::optional<double> wait = scene.SecondsUntilNextFrame();
+    const std::optional<double> wait = app->host->SecondsUntilNextFrame();
     if (wait && *wait <= 0) return;
     Pause(wait);
 }
 
-EM_JS(void, QuizPageTextInput, (int on, int x, int y, int width, int height), {
-    if (Module.quizTextInput) Module.quizTextInput(!!on, x, y, width, height);
+EM_JS(void, HostPageTextInput, (int on, int x, int y, int width, int height), {
+    if (Module.hostTextInput) Module.hostTextInput(!!on, x, y, width, height);
+});
+
+EM_JS(void, HostPageAskBeforeLeaving, (int on), {
+    if (Module.hostAskBeforeLeaving) Module.hostAskBeforeLeaving(!!on);
 });
 
 void Wake() {
@@ -141,17 +146,20 @@ void Wake() {
 }  // namespace
 
 void ShowPageTextInput(bool on, const SDL_Rect& area) {
-    QuizPageTextInput(on ? 1 : 0, area.x, area.y, area.w, area.h);
+    HostPageTextInput(on ? 1 : 0, area.x, area.y, area.w, area.h);
 }
 
-[[noreturn]] void RunInBrowser(std::unique_ptr<SdlHost> host, Scene& scene,
-                               ScriptDriver::Options driver) {
-    static BrowserApp running(std::move(host), scene, std::move(driver));
-    app = &running;
-    QuizKeepStackBelow(emscripten_stack_get_current());
-    // 0 frames a second: paced by the browser's animation frames.
-    emscripten_set_main_loop(Tick, 0, true);
-    __builtin_unreachable();
+void AskBeforeLeavingPage(bool on) {
+    HostPageAskBeforeLeaving(on ? 1 : 0);
+}
+
+void RunInBrowser(std::unique_ptr<SceneSession> session, std::unique_ptr<SdlHost> host,
+                  ScriptDriver::Options driver) {
+    app = std::make_unique<BrowserApp>(std::move(session), std::move(host), std::move(driver));
+    // 0 frames a second: paced by the browser's animation frames. No
+    // simulated infinite loop: the caller returns, and nothing of the run
+    // lives on its stack.
+    emscripten_set_main_loop(Tick, 0, false);
 }
 
 }  // namespace host::sdl
@@ -160,40 +168,38 @@ using host::sdl::app;
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void quiz_wake() {
+EMSCRIPTEN_KEEPALIVE void host_wake() {
     host::sdl::Wake();
 }
 
 // One driver command; the text it printed, valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char* quiz_driver_run(const char* line) {
+EMSCRIPTEN_KEEPALIVE const char* host_driver_run(const char* line) {
     static std::string printed;
     if (app == nullptr) {
         printed = "error: the app has not started\n";
         return printed.c_str();
     }
-    // Commands that only look leave the app on the real clock; the first one
-    // that runs frames hands the clock to the driver, as under --script.
-    const std::string_view command =
-        std::string_view(line).substr(0, std::string_view(line).find_first_of(" \t"));
-    const bool looks =
-        command == "dump" || command == "layout" || command == "prefs" || command == "screenshot";
+    // Commands that only look leave the app on the real clock, so a test can
+    // read the screen while the pupil's time runs; the first one that runs
+    // frames hands the clock to the driver, as under --script.
+    const bool looks = host::ScriptDriver::OnlyLooks(line);
     if (!looks) app->driven = true;
     printed = app->driver.Run(line);
     if (const auto code = app->driver.ExitCode())
         host::sdl::Stop(*code);
     else if (!looks)
-        host::sdl::PublishScreenCopy(*app->scene);
+        host::sdl::PublishScreenCopy(app->GetScene());
     return printed.c_str();
 }
 
 // The driver's exit code once it has stopped, else -1.
-EMSCRIPTEN_KEEPALIVE int quiz_driver_exit_code() {
+EMSCRIPTEN_KEEPALIVE int host_driver_exit_code() {
     return app != nullptr ? app->driver.ExitCode().value_or(-1) : -1;
 }
 
 // Text typed into the page's hidden input element (a phone's keyboard), as
 // SDL's own text events, a whole code point each.
-EMSCRIPTEN_KEEPALIVE void quiz_text(const char* utf8) {
+EMSCRIPTEN_KEEPALIVE void host_text(const char* utf8) {
     const std::string_view text(utf8);
     for (std::size_t i = 0; i < text.size();) {
         std::size_t n = 1;
@@ -211,18 +217,18 @@ EMSCRIPTEN_KEEPALIVE void quiz_text(const char* utf8) {
 
 // The page's copy of button `id` was activated (a screen reader's press):
 // a tap where the drawn button takes one.
-EMSCRIPTEN_KEEPALIVE void quiz_activate(int id) {
+EMSCRIPTEN_KEEPALIVE void host_activate(int id) {
     if (app == nullptr) return;
-    const auto point = host::sdl::ScreenCopyTap(*app->scene, id);
+    const auto point = host::sdl::ScreenCopyTap(app->GetScene(), id);
     if (!point) return;
-    app->scene->Input().PointerDown(*point);
-    app->scene->Input().PointerUp(*point);
+    app->GetScene().Input().PointerDown(*point);
+    app->GetScene().Input().PointerUp(*point);
     host::sdl::Wake();
 }
 
 // A key the page saw that SDL does not get by itself: 0 back (the browser's
 // back button), 1 backspace and 2 enter (a phone keyboard's).
-EMSCRIPTEN_KEEPALIVE void quiz_key(int which) {
+EMSCRIPTEN_KEEPALIVE void host_key(int which) {
     if (app == nullptr) return;
     if (which == 0) {
         if (app->backReleaseTicks > 0) return;

@@ -34,7 +34,8 @@ ScriptDriver::Options DriverOptions(const RunOptions& options, SdlHost& host) {
 
 }  // namespace
 
-int RunScene(Scene& scene, const RunOptions& options, std::ostream& out) {
+int RunScene(std::unique_ptr<SceneSession>& session, const RunOptions& options, std::ostream& out) {
+    Scene& scene = session->GetScene();
     std::unique_ptr<SdlHost> host = SdlHost::Create(options.host);
     if (!host) {
         Log::Error("The display could not be opened; try --headless.");
@@ -43,10 +44,11 @@ int RunScene(Scene& scene, const RunOptions& options, std::ostream& out) {
     host->Attach(scene);
 #ifdef __EMSCRIPTEN__
     // The page drives the loop and the driver (window.quizDriver) instead of a
-    // script file; this does not return.
+    // script file, from the browser's own callbacks once main has returned.
     if (!options.host.headless) {
         ScriptDriver::Options driver = DriverOptions(options, *host);
-        RunInBrowser(std::move(host), scene, std::move(driver));
+        RunInBrowser(std::move(session), std::move(host), std::move(driver));
+        return 0;
     }
 #endif
     int code = 0;

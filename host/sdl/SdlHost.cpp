@@ -279,6 +279,13 @@ void SdlHost::RunFrame(double deltaSeconds) {
 }
 
 void SdlHost::Present() {
+#ifdef __EMSCRIPTEN__
+    // After the frame's late updates, whoever runs the frame.
+    if (scene != nullptr && scene->AsksBeforeClosing() != pageAsksBeforeLeaving) {
+        pageAsksBeforeLeaving = scene->AsksBeforeClosing();
+        AskBeforeLeavingPage(pageAsksBeforeLeaving);
+    }
+#endif
     if (window != nullptr) SDL_RenderPresent(sdlRenderer);
 }
 
@@ -334,8 +341,7 @@ bool SdlHost::Step(std::optional<double> maxWait) {
     bool timerDue = false;
     SDL_Event event;
     if (!busy && !quitRequested) {
-        std::optional<double> wait;
-        if (scene != nullptr) wait = scene->SecondsUntilNextFrame();
+        std::optional<double> wait = SecondsUntilNextFrame();
         const bool waitingForScene = wait.has_value() && (!maxWait || *wait <= *maxWait);
         if (maxWait) wait = wait ? std::min(*wait, *maxWait) : *maxWait;
         const bool got = WaitForEvent(event, wait);
@@ -362,6 +368,17 @@ bool SdlHost::Step(std::optional<double> maxWait) {
         std::this_thread::sleep_until(*due);
     }
     return true;
+}
+
+std::optional<double> SdlHost::SecondsUntilNextFrame() const {
+    if (scene == nullptr) return std::nullopt;
+    std::optional<double> wait = scene->SecondsUntilNextFrame();
+    // The scene's timers count in app time, which stands still between
+    // frames, so the wait has been running since the last one: a loop that
+    // comes back before the timer (the browser's, with no wait at all) still
+    // reaches it on time.
+    if (wait) wait = std::max(0.0, *wait - clock.SinceLastFrame());
+    return wait;
 }
 
 void SdlHost::Run() {

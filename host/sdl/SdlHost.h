@@ -95,6 +95,9 @@ public:
     // when the scene is idle (none: until an event), and runs a frame when
     // one is needed. False once quitting.
     bool Step(std::optional<double> maxWait = std::nullopt);
+    // Wall-clock seconds until the scene's next timed continuation is due
+    // (0: a frame is needed now), none while it waits only for input.
+    std::optional<double> SecondsUntilNextFrame() const;
     void RequestQuit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
 
@@ -169,6 +172,7 @@ private:
     EventToken renderToken;
     float canvasScale = 1;
     bool textInputActive = false;
+    bool pageAsksBeforeLeaving = false;  // the browser's leave prompt is on
     bool quitRequested = false;
     bool lastFrameIdle = true;
     RealClock clock;

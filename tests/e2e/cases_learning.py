@@ -65,6 +65,31 @@ def case_an_open_question_takes_the_typing_and_q_is_a_letter():
         edition.remove()
 
 
+def case_the_answer_field_keeps_its_focus_after_nee():
+    # Whichever way the dialog came (the back key, a footer button), "Nee"
+    # returns to the answer as it was: still focused, so typing goes on.
+    edition = Edition()
+    try:
+        app = start_quiz(edition, "Rekenen", "Breuken")
+        until_open_question(app)
+        app.send("type ha")
+        for ask, typed in (("key escape", "hal"), ("click Thema's", "half")):
+            app.send(ask)
+            app.send("frames 20")
+            check(app.dump()["panels"] == ["QuestionPanel", "ChoicePanel"], "%s asks" % ask)
+            app.click("Nee", settle=30)
+            # Checked before typing: the driver's type would tap a field
+            # that has lost its focus, as a pupil's keys would not.
+            fields = app.dump()["fields"]
+            check({"text": typed[:-1], "focused": True} in fields,
+                  "after %s and Nee the answer keeps its focus: %r" % (ask, fields))
+            app.send("type " + typed[-1])
+            check({"text": typed, "focused": True} in app.dump()["fields"], "typing goes on")
+        check(app.finish() == 0, "quits cleanly")
+    finally:
+        edition.remove()
+
+
 def case_a_blank_name_starts_the_explanation_with_the_sentence():
     edition = Edition()
     try:

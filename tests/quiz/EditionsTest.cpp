@@ -80,8 +80,13 @@ TEST(Editions, EveryNamedEditionHasAGradingAndItsTexts) {
 // manifests, the content checks), read from the lines the names table is
 // made of but named by its own rule: both must give the same folders.
 TEST(Editions, TheBuildListsTheNamedEditionsByFolder) {
-    std::string folders;
-    for (AppName name : content::AllAppNames())
+    std::string folders, titles;
+    for (AppName name : content::AllAppNames()) {
         folders += (folders.empty() ? "" : " ") + content::FolderName(name);
+        titles += (titles.empty() ? "" : ",") + content::DisplayName(name);
+    }
     EXPECT_EQ(folders, QUIZ_EDITIONS);
+    // The window's (the browser tab's) title and the web manifest's name.
+    EXPECT_EQ(titles, QUIZ_EDITION_TITLES);
+    EXPECT_EQ(content::DisplayName(AppName::TALMA_ONE), "TALMA ONE");
 }

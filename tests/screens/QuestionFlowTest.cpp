@@ -31,6 +31,8 @@ TEST_F(QuestionFlow, AChapterQuizAnsweredOnScreenEndsOnItsStoredResult) {
     const std::vector<bool> right = {true, false, true, true, true, false, true};
     for (std::size_t i = 0; i < right.size(); ++i) {
         SCOPED_TRACE(i);
+        scene->RunFrame();
+        EXPECT_TRUE(scene->AsksBeforeClosing()) << "closing the app would lose the quiz";
         ASSERT_EQ(quizzes->questionIndex, int(i));
         EXPECT_EQ(panel->questionIndexText->GetText(), "vraag " + std::to_string(i + 1) + " van 7");
         EXPECT_EQ(panels->GetActivePanel(), panel);
@@ -38,6 +40,8 @@ TEST_F(QuestionFlow, AChapterQuizAnsweredOnScreenEndsOnItsStoredResult) {
     }
     EXPECT_FALSE(quizzes->answeringQuestions);
     EXPECT_FALSE(Guarded());
+    scene->RunFrame();
+    EXPECT_FALSE(scene->AsksBeforeClosing()) << "the result is stored: nothing to lose";
     ASSERT_TRUE(quiz->GetLastResult().has_value());
     EXPECT_EQ(quiz->GetLastResult()->correctAnswers, 5);
     EXPECT_EQ(panels->GetActivePanel(), resultPanel);
@@ -77,6 +81,8 @@ TEST_F(QuestionFlow, LeavingAsksFirstNoKeepsTheQuestionYesEndsTheQuizWithoutStor
                              "Question finished, but was not answered. Aborting chapter."));
     EXPECT_EQ(outcomes.back(), quiz::QuestionResult(false, false));
     EXPECT_FALSE(Guarded());
+    scene->RunFrame();
+    EXPECT_FALSE(scene->AsksBeforeClosing()) << "a left quiz has nothing more to lose";
     EXPECT_FALSE(quizzes->answeringQuestions);
     EXPECT_EQ(panels->GetActivePanel(), themePanel);
     EXPECT_FALSE(quiz->GetLastResult().has_value()) << "nothing stored";

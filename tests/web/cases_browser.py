@@ -115,6 +115,13 @@ def case_every_edition_opens_from_its_address():
             with open(os.path.join(SESSION["folder"], link), encoding="utf-8") as f:
                 manifest = json.load(f)
             check(manifest["start_url"] == "index.html?edition=" + edition, "%s: %r" % (link, manifest))
+            title = page.evaluate("document.title")
+            check(title == manifest["name"] and "_" not in title, "%r: the tab is titled %r" % (query, title))
+            maskable = [i for i in manifest["icons"] if i["purpose"] == "maskable"]
+            check(len(maskable) == 1, "%s has one maskable icon: %r" % (link, manifest["icons"]))
+            shape = quizapp.read_png(os.path.join(SESSION["folder"], maskable[0]["src"]))
+            check(len(shape) == 512 and len(shape[0]) == 512 and shape[0][0] == shape[256][40],
+                  "the maskable icon is 512 pixels, its tile's colour to the edge")
             warned = any("Unknown edition" in line for line in page.console)
             check(warned == (query == "?edition=talma"), "%r warns: %r" % (query, page.console))
         finally:

@@ -150,6 +150,7 @@ class Page:
             "targetId": self.target, "flatten": True})["sessionId"]
         self.console = []
         self.errors = []
+        self.dialogs = []  # the page's own prompts (alert, beforeunload), as they opened
         self.browser._listeners.setdefault(self.session, []).append(self._event)
         self.call("Runtime.enable")
         self.call("Page.enable")
@@ -160,6 +161,8 @@ class Page:
         if method == "Runtime.consoleAPICalled":
             text = " ".join(str(a.get("value", a.get("description", ""))) for a in params["args"])
             self.console.append(text)
+        elif method == "Page.javascriptDialogOpening":
+            self.dialogs.append(params)
         elif method == "Runtime.exceptionThrown":
             details = params["exceptionDetails"]
             self.errors.append(details.get("exception", {}).get("description", details.get("text")))
@@ -167,9 +170,9 @@ class Page:
     def call(self, method, params=None, timeout=60):
         return self.browser.send(method, params, session=self.session, timeout=timeout)
 
-    def resize(self, width, height, scale=1):
+    def resize(self, width, height, scale=1, mobile=False):
         self.call("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": scale, "mobile": False})
+            "width": width, "height": height, "deviceScaleFactor": scale, "mobile": mobile})
 
     def before_load(self, source):
         self.call("Page.addScriptToEvaluateOnNewDocument", {"source": source})

@@ -275,6 +275,29 @@ TEST_F(DriverFixture, RunFileReportsAMissingScript) {
     EXPECT_EQ(out.str(), "error: cannot read script \"/nonexistent/script.txt\"\n");
 }
 
+// The browser page runs these on the real clock while the pupil's time runs,
+// so they must neither run a frame nor move app time; anything else hands
+// the clock to the driver.
+TEST_F(DriverFixture, OnlyLookingCommandsRunNoFrame) {
+    ScriptDriver::Options options = Options();
+    options.screenshot = [](const std::filesystem::path&, std::string&) { return true; };
+    std::istringstream none;
+    ScriptDriver driver(scene, none, out, std::move(options));
+    driver.RunLine("frames 2");
+    const std::uint64_t frames = scene.FrameCount();
+    const double time = scene.Time();
+    for (const char* line : {"dump", "layout", "prefs", "screenshot shot.png", "  dump  # look"}) {
+        EXPECT_TRUE(ScriptDriver::OnlyLooks(line)) << line;
+        EXPECT_EQ(driver.RunLine(line), std::nullopt) << line;
+        EXPECT_EQ(scene.FrameCount(), frames) << line;
+        EXPECT_EQ(scene.Time(), time) << line;
+    }
+    EXPECT_EQ(watcher->frames, 2);
+    for (const char* line : {"frames 1", "wait 0", "click Start", "type a", "key escape", "tap 1 2",
+                             "drag 1 2 3 4", "quit", "dumps", "# dump", ""})
+        EXPECT_FALSE(ScriptDriver::OnlyLooks(line)) << line;
+}
+
 namespace {
 
 // The "focus" member of the last dump line written to `out`.

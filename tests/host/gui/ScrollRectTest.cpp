@@ -114,3 +114,55 @@ TEST_F(ScrollFixture, ClipsDrawingAndThePointerToTheViewport) {
     ASSERT_NE(Gui().Raycast({100, 460}), nullptr);
     EXPECT_EQ(Gui().Raycast({100, 460})->Name(), "Item") << "only the mask stopped it";
 }
+
+// A page (a 100 x 200 viewport at the canvas origin, 400 units of content)
+// holding an article card: a 100 x 100 viewport of its own, 250 units up the
+// page's content, with 200 units of text.
+struct NestedScrollFixture : GuiFixture {
+    Object& pageView = Box("Page", nullptr, {0, 0}, {100, 200});
+    Object& page = scene.CreateObject("PageContent", &pageView);
+    ScrollRect& pageScroll = pageView.AddComponent<ScrollRect>();
+    Object* articleView = nullptr;
+    Object* article = nullptr;
+
+    static void HangFromTop(Object& content, float height) {
+        RectTransform& c = content.Transform();
+        c.SetAnchors({0, 1}, {1, 1});
+        c.SetPivot({0.5f, 1});
+        c.SetSizeDelta({0, height});
+        c.SetAnchoredPosition({0, 0});
+    }
+
+    NestedScrollFixture() {
+        pageView.AddComponent<Image>();
+        HangFromTop(page, 400);
+        pageScroll.content = &page.Transform();
+        articleView = &Box("Article", &page, {0, 250}, {100, 100});
+        articleView->AddComponent<Image>();
+        article = &scene.CreateObject("ArticleText", articleView);
+        HangFromTop(*article, 200);
+        ScrollRect& articleScroll = articleView->AddComponent<ScrollRect>();
+        articleScroll.content = &article->Transform();
+    }
+
+    // Offsets (page, article) after one wheel event at a canvas point.
+    std::pair<float, float> Wheel(Vector2 at, float notches) {
+        scene.Input().PointerMove(at * 2);
+        scene.Input().Wheel({0, notches});
+        scene.RunFrame();
+        return {page.Transform().AnchoredPosition().y, article->Transform().AnchoredPosition().y};
+    }
+};
+
+TEST_F(NestedScrollFixture, WheelOverAnArticleScrollsItToItsEndAndThenThePage) {
+    const Vector2 overArticle{50, 140};  // on the card from the first notch to the last
+    using Offsets = std::pair<float, float>;
+    EXPECT_EQ(Wheel(overArticle, -1), (Offsets{0, 40}));
+    // 80 asked, 60 left in the article: the other 20 scroll the page.
+    EXPECT_EQ(Wheel(overArticle, -2), (Offsets{20, 100}));
+    EXPECT_EQ(Wheel(overArticle, -1), (Offsets{60, 100}));
+    // Back up: the article first, as it is under the pointer.
+    EXPECT_EQ(Wheel(overArticle, 1), (Offsets{60, 60}));
+    // Beside the card only the page moves; at its top the wheel does nothing.
+    EXPECT_EQ(Wheel({50, 40}, 5), (Offsets{0, 60}));
+}

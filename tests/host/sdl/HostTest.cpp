@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "SdlFixture.h"
 #include "host/gui/Button.h"
@@ -136,6 +137,50 @@ TEST_F(HostTest, TimedContinuationComesDueWhileIdle) {
     EXPECT_TRUE(ran);
     EXPECT_GE(waited, 0.19);
     EXPECT_LT(waited, 0.6) << "app time must catch up with an idle wait";
+}
+
+// The browser's loop never waits inside Step: it calls Step(0) when the
+// page's timer wakes it, or when input came. A continuation must still come
+// due on time then, with no frames drawn while the screen waits for it.
+TEST_F(HostTest, TimedContinuationComesDueWithZeroWaitSteps) {
+    host::Image& box = ColorBox("Box", nullptr, {10, 10}, {50, 50}, host::Color::Red());
+    host->Step(0.0);
+    bool ran = false;
+    box.RunAfter(0.2, [&] { ran = true; });
+    host->Step(0.0);  // the frame that scheduled nothing new
+    const std::size_t drawn = host->FramesDrawn();
+    const auto start = std::chrono::steady_clock::now();
+    while (!ran && std::chrono::steady_clock::now() - start < std::chrono::seconds(2)) {
+        host->Step(0.0);
+        if (!ran) {
+            EXPECT_EQ(host->FramesDrawn(), drawn) << "a waiting screen draws nothing";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    const double waited =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_TRUE(ran) << "a zero-wait step never ran the due continuation";
+    EXPECT_GE(waited, 0.19);
+    EXPECT_LT(waited, 0.6);
+    EXPECT_EQ(host->FramesDrawn(), drawn + 1);
+}
+
+// A loop that wakes more often than the scene's timer (a short maxWait)
+// reaches it on time too: the wait counts from the last frame, not anew at
+// every step.
+TEST_F(HostTest, ShortWaitsAddUpToTheContinuationsDueTime) {
+    host::Image& box = ColorBox("Box", nullptr, {10, 10}, {50, 50}, host::Color::Red());
+    host->Step(0.0);
+    bool ran = false;
+    box.RunAfter(0.2, [&] { ran = true; });
+    const auto start = std::chrono::steady_clock::now();
+    while (!ran && std::chrono::steady_clock::now() - start < std::chrono::seconds(2))
+        host->Step(0.05);
+    const double waited =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_TRUE(ran);
+    EXPECT_GE(waited, 0.19);
+    EXPECT_LT(waited, 0.6);
 }
 
 TEST_F(HostTest, CloseRequestEndsTheLoop) {
