@@ -86,7 +86,8 @@ int RunApp(std::unique_ptr<AppSession> session, const std::string& title, std::o
     run.host.width = options.width;
     run.host.height = options.height;
     run.host.referenceWidth = style::REFERENCE_WIDTH;
-    run.host.referenceHeight = style::MIN_CANVAS_HEIGHT;
+    run.host.referenceHeight = style::REFERENCE_HEIGHT;
+    run.host.minHeightScale = style::MIN_SCALE;
     run.host.minWidth = MIN_WIDTH;
     run.host.minHeight = MIN_HEIGHT;
     run.host.headless = options.headless;

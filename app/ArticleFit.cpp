@@ -18,7 +18,7 @@ void ArticleFit::LateUpdate() {
 
 void ArticleFit::VisitRefs(host::RefVisitor& visit) {
     Component::VisitRefs(visit);
-    visit(text, room.viewport, room.column, room.reserve);
+    visit(text, room.viewport, room.column, room.reserve, room.sides, room.side);
 }
 
 }  // namespace app

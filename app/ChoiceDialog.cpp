@@ -23,17 +23,19 @@ screens::ChoicePanel& BuildChoiceDialog(UiBuilder& ui, host::Object& parent) {
     no.Transform().SetAnchors({0, 1}, {0.5f, 1});
     no.Transform().SetOffsetMin({28, -buttonTop - style::BUTTON_HEIGHT});
     no.Transform().SetOffsetMax({-8, -buttonTop});
-    dialog.noButton = &ui.AddButton(no, "Nee", style::DIVIDER, style::INK, style::BUTTON_TEXT_SIZE);
+    // Staying is the safe answer, so "Nee" is the primary button, in the
+    // colour of the quiz's theme; "Ja" (stop, or clear everything) is grey.
+    dialog.noButton =
+        &ui.AddButton(no, "Nee", style::ACCENT, style::ACCENT_INK, style::BUTTON_TEXT_SIZE);
+    auto& colorer = no.AddComponent<screens::DynamicColorer>();
+    colorer.graphic = no.GetComponent<host::Image>();
 
     host::Object& yes = ui.Band(card, "YesButton", buttonTop, style::BUTTON_HEIGHT);
     yes.Transform().SetAnchors({0.5f, 1}, {1, 1});
     yes.Transform().SetOffsetMin({8, -buttonTop - style::BUTTON_HEIGHT});
     yes.Transform().SetOffsetMax({-28, -buttonTop});
     dialog.yesButton =
-        &ui.AddButton(yes, "Ja", style::ACCENT, style::ACCENT_INK, style::BUTTON_TEXT_SIZE);
-    // The confirming button takes the colour of the quiz's theme.
-    auto& colorer = yes.AddComponent<screens::DynamicColorer>();
-    colorer.graphic = yes.GetComponent<host::Image>();
+        &ui.AddButton(yes, "Ja", style::DIVIDER, style::INK, style::BUTTON_TEXT_SIZE);
 
     PreparePanel(object, dialog);
     return dialog;

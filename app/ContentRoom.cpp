@@ -6,6 +6,9 @@ namespace app {
 
 float ContentRoom::For(float ownHeight) const {
     if (!viewport || !column) return 0;
+    if (sides && side && sides->IsSplit())
+        return viewport->Size().y - (column->Size().y - sides->Transform().Size().y) -
+               (side->Size().y - ownHeight);
     float others = column->Size().y - ownHeight;
     for (const host::Ref<host::Object>& row : reserve)
         if (row && !row->ActiveSelf() && row->Parent() != nullptr &&

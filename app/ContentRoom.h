@@ -5,6 +5,7 @@
 #include "host/core/Ref.h"
 #include "host/scene/Object.h"
 #include "host/scene/RectTransform.h"
+#include "ui/SplitLayoutGroup.h"
 
 namespace app {
 
@@ -18,6 +19,11 @@ struct ContentRoom {
     host::Ref<host::RectTransform> column;
     std::vector<host::Ref<host::Object>> reserve;
     float spacing = 0;  // before each reserved row
+    // Where the rows stand in one side of a split (`side`, in `sides`):
+    // while split, only that side's other rows count, and the reserved rows
+    // stand on the other side.
+    host::Ref<ui::SplitLayoutGroup> sides;
+    host::Ref<host::RectTransform> side;
 
     // None of the above set: 0.
     float For(float ownHeight) const;

@@ -3,6 +3,7 @@
 #include "app/ChapterScreen.h"
 #include "app/ChoiceDialog.h"
 #include "app/Frame.h"
+#include "app/FrameFit.h"
 #include "app/HeaderTitles.h"
 #include "app/LoginScreen.h"
 #include "app/PanelSetup.h"
@@ -22,6 +23,7 @@
 #include "screens/PanelDependentButtonActivation.h"
 #include "screens/PanelNavigationButton.h"
 #include "screens/PictureViewer.h"
+#include "ui/WidthCap.h"
 
 namespace app {
 
@@ -77,10 +79,12 @@ MainScene BuildMainScene(host::Scene& scene, const content::DatabaseManager& dat
     parts.panels = &canvas.AddComponent<screens::PanelsController>();
     ui.Fill(canvas, "Background").AddComponent<host::Image>().SetColor(style::BACKGROUND);
 
-    // The app stands in a portrait column: the whole width of a portrait
-    // screen, centred with plain margins on a landscape one.
+    // The app stands in one column: the whole width of the screen, up to a
+    // width that still reads well, centred beyond that. Screens split into
+    // two sides where the column is wide enough (SplitLayoutGroup).
     host::Object& column = ui.Box(canvas, "Column", {style::REFERENCE_WIDTH, 0});
     column.Transform().SetAnchors({0.5f, 0}, {0.5f, 1});
+    column.AddComponent<ui::WidthCap>().maxWidth = style::MAX_COLUMN_WIDTH;
 
     host::Object& body = BuildBody(ui, column);
     const LoginScreen login = BuildLoginScreen(ui, body);
@@ -103,6 +107,10 @@ MainScene BuildMainScene(host::Scene& scene, const content::DatabaseManager& dat
 
     parts.header = &BuildHeader(ui, column);
     const Footer footer = BuildFooter(ui, column);
+    auto& frame = column.AddComponent<FrameFit>();
+    frame.header = &parts.header->Transform();
+    frame.body = &body.Transform();
+    frame.footer = &footer.object->Transform();
     parts.dialog = &BuildChoiceDialog(ui, canvas);
     screens::PictureViewer& viewer = BuildPictureViewer(ui, canvas);
 

@@ -18,7 +18,10 @@ void PictureFit::LateUpdate() {
     const float aspect = sprite->rect.height / sprite->rect.width;
     const float maxHeight = std::max(minHeight, room.For(rect.Size().y));
     // Whole units, so that the room read back next frame is the same.
-    const float width = std::floor(std::min(maxWidth, maxHeight / aspect));
+    // As wide as the row is, up to maxWidth.
+    const float rowWidth = Transform().Size().x;
+    const float widest = rowWidth > 0 ? std::min(maxWidth, rowWidth) : maxWidth;
+    const float width = std::floor(std::min(widest, maxHeight / aspect));
     const host::Vector2 wanted{width, width * aspect};
     if (std::abs(element->preferredWidth - width) > 0.01f) {
         element->preferredWidth = width;
@@ -31,7 +34,7 @@ void PictureFit::LateUpdate() {
 
 void PictureFit::VisitRefs(host::RefVisitor& visit) {
     Component::VisitRefs(visit);
-    visit(container, element, room.viewport, room.column, room.reserve);
+    visit(container, element, room.viewport, room.column, room.reserve, room.sides, room.side);
 }
 
 }  // namespace app

@@ -21,6 +21,7 @@
 #include "ui/PlaceBelow.h"
 #include "ui/ScrollCue.h"
 #include "ui/ShrinkToLines.h"
+#include "ui/SplitLayoutGroup.h"
 
 namespace app {
 
@@ -32,6 +33,7 @@ constexpr float ROW_SPACING = 10;
 // Below these a short screen scrolls the content instead of shrinking them.
 constexpr float PICTURE_MIN_HEIGHT = 120;
 constexpr float ARTICLE_MIN_HEIGHT = 200;
+constexpr float ENLARGE_CUE_SIZE = 40;
 // An answer's text starts right of its mark.
 constexpr host::Padding ANSWER_PADDING{84, 16, 14, 14};
 
@@ -111,7 +113,7 @@ host::Text& ExplanationRow(UiBuilder& ui, host::Object& area) {
 
 void BuildMultipleChoiceArea(UiBuilder& ui, host::Object& column, screens::QuestionPanel& panel,
                              host::ScrollRect& scroll) {
-    host::Object& area = FittedColumn(ui, column, "MultipleChoiceArea", style::SPACING);
+    host::Object& area = FittedColumn(ui, column, "MultipleChoiceArea", ROW_SPACING);
     host::Object& groupObject = FittedColumn(ui, area, "Answers", 10);
     auto& group = groupObject.AddComponent<screens::MultipleChoiceAnswersGroup>();
     for (int i = 0; i < ANSWER_BUTTONS; ++i)
@@ -198,7 +200,8 @@ void BuildArticle(UiBuilder& ui, host::Object& column, screens::QuestionPanel& p
 
 // The picture, centred in a row as tall as the picture; a tap on it shows
 // it full screen.
-screens::QuestionImageContainer& BuildPicture(host::Object& column, const ContentRoom& room) {
+screens::QuestionImageContainer& BuildPicture(UiBuilder& ui, host::Object& column,
+                                              const ContentRoom& room) {
     host::Object& row = column.CreateChild("PictureRow");
     auto& layout = row.AddComponent<host::HorizontalLayoutGroup>();
     layout.childAlignment = host::TextAnchor::UpperCenter;
@@ -210,11 +213,21 @@ screens::QuestionImageContainer& BuildPicture(host::Object& column, const Conten
         host::ContentSizeFitter::Fit::PreferredSize;
     host::Object& picture = row.CreateChild("Picture");
     picture.Transform().SetSizeDelta({0, 0});
-    const float maxWidth = style::REFERENCE_WIDTH - 2 * style::MARGIN;
+    const float maxWidth = style::MAX_COLUMN_WIDTH;
     auto& element = picture.AddComponent<host::LayoutElement>();
     element.preferredWidth = maxWidth;
     auto& container = picture.AddComponent<screens::QuestionImageContainer>();
     picture.AddComponent<host::Button>();
+    // A "+" on a dark disc in the corner: a tap makes the picture larger.
+    host::Object& cue = ui.Box(picture, "EnlargeCue", {ENLARGE_CUE_SIZE, ENLARGE_CUE_SIZE});
+    cue.Transform().SetAnchors({1, 0}, {1, 0});
+    cue.Transform().SetAnchoredPosition({-ENLARGE_CUE_SIZE / 2 - 8, ENLARGE_CUE_SIZE / 2 + 8});
+    ui.AddShape(cue, ui.GetSprites().circle, style::VIEWER_BACKGROUND).SetRaycastTarget(false);
+    // Drawn, not a label: the picture's button keeps no text of its own.
+    for (const host::Vector2 bar : {host::Vector2{20, 4}, host::Vector2{4, 20}})
+        ui.AddShape(ui.Box(cue, "Bar", bar), nullptr, style::ACCENT_INK).SetRaycastTarget(false);
+    cue.SetActive(false);
+    container.enlargeCue = &cue;
     auto& fit = row.AddComponent<PictureFit>();
     fit.container = &container;
     fit.element = &element;
@@ -271,8 +284,8 @@ QuestionScreen BuildQuestionScreen(UiBuilder& ui, host::Object& parent) {
     host::Object& content = ui.Fill(below, "ContentArea");
     content.AddComponent<host::CanvasGroup>();
     panel.contentArea = &content;
-    host::Object& column = ui.ScrollColumn(content, "Scroll", ROW_SPACING,
-                                           {style::MARGIN, style::MARGIN, 4, style::MARGIN});
+    host::Object& column =
+        ui.ScrollColumn(content, "Scroll", ROW_SPACING, {style::MARGIN, style::MARGIN, 4, 12});
     host::Object& view = *column.Parent();
     auto& scroll = *view.GetComponent<host::ScrollRect>();
     panel.contentScroll = &scroll;
@@ -280,7 +293,24 @@ QuestionScreen BuildQuestionScreen(UiBuilder& ui, host::Object& parent) {
     // to their content); the column only places them and sets their width.
     column.GetComponent<host::VerticalLayoutGroup>()->childControlHeight = false;
 
-    host::Object& questionCard = FittedColumn(ui, column, "QuestionCard", 0, {20, 20, 18, 18});
+    // The question (with its picture or article) and the answers: one above
+    // the other, or side by side on a wide screen.
+    host::Object& sidesObject = column.CreateChild("Sides");
+    auto& sides = sidesObject.AddComponent<ui::SplitLayoutGroup>();
+    sides.splitWidth = style::SPLIT_WIDTH - 2 * style::MARGIN;
+    sides.spacing = ROW_SPACING;
+    sides.gap = style::SPLIT_GAP;
+    // The answers take the wider side: fewer lines each, all in view.
+    sides.firstShare = 0.42f;
+    sidesObject.AddComponent<host::ContentSizeFitter>().verticalFit =
+        host::ContentSizeFitter::Fit::PreferredSize;
+    host::Object& questionSide = FittedColumn(ui, sidesObject, "QuestionSide", ROW_SPACING);
+    host::Object& answerSide = FittedColumn(ui, sidesObject, "AnswerSide", ROW_SPACING);
+    for (host::Object* side : {&questionSide, &answerSide})
+        side->GetComponent<host::VerticalLayoutGroup>()->childControlHeight = false;
+
+    host::Object& questionCard =
+        FittedColumn(ui, questionSide, "QuestionCard", 0, {20, 20, 18, 18});
     ui.AddTile(questionCard, style::CARD).SetRaycastTarget(false);
     panel.questionText =
         &TextRow(ui, questionCard, "QuestionText", style::BODY_SIZE, style::INK, true);
@@ -296,11 +326,13 @@ QuestionScreen BuildQuestionScreen(UiBuilder& ui, host::Object& parent) {
     room.viewport = &view.Transform();
     room.column = &column.Transform();
     room.spacing = style::SPACING;
-    panel.imageContainer = &BuildPicture(column, room);
+    room.sides = &sides;
+    room.side = &questionSide.Transform();
+    panel.imageContainer = &BuildPicture(ui, questionSide, room);
     host::Object& pictureRow = *panel.imageContainer->GetObject().Parent();
-    BuildArticle(ui, column, panel, room);
-    BuildMultipleChoiceArea(ui, column, panel, scroll);
-    BuildOpenAnswerArea(ui, column, panel, scroll);
+    BuildArticle(ui, questionSide, panel, room);
+    BuildMultipleChoiceArea(ui, answerSide, panel, scroll);
+    BuildOpenAnswerArea(ui, answerSide, panel, scroll);
     // The picture and the article leave room for the answers and "Verder",
     // so that nothing moves when "Verder" appears.
     for (ContentRoom* fitRoom : {&pictureRow.GetComponent<PictureFit>()->room,

@@ -3,16 +3,21 @@
 #include "app/PanelSetup.h"
 #include "app/Style.h"
 #include "app/ThemeScreen.h"
+#include "host/gui/ContentSizeFitter.h"
+#include "host/gui/ScrollRect.h"
 #include "quiz/Editions.h"
 #include "screens/DynamicColorer.h"
+#include "ui/ScrollRectResetter.h"
 #include "ui/ShrinkToLines.h"
+#include "ui/SplitLayoutGroup.h"
 
 namespace app {
 
 namespace {
 
-constexpr float DISC_SIZE = 210;
-constexpr float EXPLANATION_MIN_HEIGHT = 300;
+constexpr float DISC_SIZE = 184;
+// The card is as tall as its text, the buttons follow right under it.
+constexpr float EXPLANATION_MIN_HEIGHT = 76;
 
 void AddColorer(host::Graphic& graphic, screens::DynamicColorer::ColorName name) {
     auto& colorer = graphic.GetObject().AddComponent<screens::DynamicColorer>();
@@ -28,10 +33,29 @@ screens::ResultPanel& BuildResultScreen(UiBuilder& ui, host::Object& parent) {
     auto& panel = object.AddComponent<screens::ResultPanel>();
 
     // One column that scrolls on a short screen: the title wraps and pushes
-    // the dots, the score and the explanation down.
-    host::Object& column =
+    // the dots, the score and the explanation down. On a wide screen the
+    // score stands left of the explanation and the buttons.
+    host::Object& scrolled =
         ui.ScrollColumn(object, "Scroll", 10, {style::MARGIN, style::MARGIN, 18, style::MARGIN});
-    ui.AddScrollCue(*column.Parent(), 8);
+    host::Object& view = *scrolled.Parent();
+    ui.AddScrollCue(view, 8);
+    // Every result opens at its top, whatever the last one was scrolled to.
+    auto& resetter = view.AddComponent<ui::ScrollRectResetter>();
+    resetter.scrollRect = view.GetComponent<host::ScrollRect>();
+    host::Object& sidesObject = scrolled.CreateChild("Sides");
+    auto& sides = sidesObject.AddComponent<ui::SplitLayoutGroup>();
+    sides.splitWidth = style::SPLIT_WIDTH - 2 * style::MARGIN;
+    sides.spacing = 10;
+    sides.gap = style::SPLIT_GAP;
+    const auto side = [&](const char* name) -> host::Object& {
+        host::Object& o = sidesObject.CreateChild(name);
+        ui.AddColumn(o, 10);
+        o.AddComponent<host::ContentSizeFitter>().verticalFit =
+            host::ContentSizeFitter::Fit::PreferredSize;
+        return o;
+    };
+    host::Object& column = side("ScoreSide");
+    host::Object& explanationSide = side("ExplanationSide");
     panel.chapterTitleText = &ui.TextRow(column, "QuizTitle", "", style::TITLE_SIZE, style::INK,
                                          host::TextAnchor::MiddleCenter, true, 48);
     AddColorer(*panel.chapterTitleText, ColorName::ThemeColor);
@@ -73,17 +97,18 @@ screens::ResultPanel& BuildResultScreen(UiBuilder& ui, host::Object& parent) {
     panel.correctOutOfTotalText->SetMaxTextScale(style::BOXED_TEXT_MAX_SCALE);
 
     // The pupil's name is part of this text: a plain label shows it as typed.
-    host::Object& explanation = ui.GrowingRow(column, "Explanation", EXPLANATION_MIN_HEIGHT);
+    host::Object& explanation =
+        ui.GrowingRow(explanationSide, "Explanation", EXPLANATION_MIN_HEIGHT);
     ui.AddTile(explanation, style::CARD).SetRaycastTarget(false);
     panel.explanationText =
         &ui.AddText(ui.AddColumn(explanation, 0, {20, 20, 18, 18}).GetObject().CreateChild("Text"),
                     "", style::BODY_SIZE, style::INK);
 
     // What went wrong, and another go.
-    host::Object& review = ui.Row(column, "ReviewButton", style::BUTTON_HEIGHT);
+    host::Object& review = ui.Row(explanationSide, "ReviewButton", style::BUTTON_HEIGHT);
     panel.reviewButton = &ui.AddButton(review, "Bekijk je antwoorden", style::ACCENT,
                                        style::ACCENT_INK, style::BUTTON_TEXT_SIZE);
-    host::Object& retry = ui.Row(column, "RetryButton", style::BUTTON_HEIGHT);
+    host::Object& retry = ui.Row(explanationSide, "RetryButton", style::BUTTON_HEIGHT);
     panel.retryButton =
         &ui.AddButton(retry, "Opnieuw", style::DIVIDER, style::INK, style::BUTTON_TEXT_SIZE);
 

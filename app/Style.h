@@ -10,10 +10,17 @@ namespace app::style {
 
 inline constexpr float REFERENCE_WIDTH = 540;
 inline constexpr float REFERENCE_HEIGHT = 960;
-// The canvas is REFERENCE_WIDTH wide on a portrait screen; a screen shorter
-// than this many units for that width (landscape) is scaled to this height
-// instead, and the app stands in a centred REFERENCE_WIDTH column on it.
-inline constexpr float MIN_CANVAS_HEIGHT = 640;
+// The canvas is REFERENCE_WIDTH wide on a portrait screen and
+// REFERENCE_HEIGHT tall on a wider one, so a tablet or a laptop gets the
+// phone's height in units and the rest as width; a short screen scales no
+// smaller than the smallest phone's (360 pixels a REFERENCE_WIDTH) and
+// scrolls what is left. The app's column takes the width (AppColumn).
+inline constexpr float MIN_SCALE = 360.0f / REFERENCE_WIDTH;
+inline constexpr float MAX_COLUMN_WIDTH = 1280;
+// A screen's content splits into two sides from this width of its column:
+// each side is then at least about a phone's width.
+inline constexpr float SPLIT_WIDTH = 880;
+inline constexpr float SPLIT_GAP = 32;
 
 // Colours: a calm light background, white cards, dark ink with a contrast
 // ratio well above 7:1 on both.
@@ -41,14 +48,19 @@ inline constexpr host::Color VIEWER_BACKGROUND{0.05f, 0.07f, 0.12f, 0.92f};
 // Frame of the screen.
 inline constexpr float HEADER_HEIGHT = 92;
 inline constexpr float FOOTER_HEIGHT = 96;
+// On a screen shorter than this (a phone on its side) the frame is lower.
+inline constexpr float SHORT_SCREEN_HEIGHT = 900;
+inline constexpr float SHORT_HEADER_HEIGHT = 64;
+inline constexpr float SHORT_FOOTER_HEIGHT = 86;
 inline constexpr float MARGIN = 24;   // left and right of the content
 inline constexpr float SPACING = 14;  // between tiles
 
-// Touch targets stay at 56 units or more (about 9 mm on a phone).
+// Touch targets stay at 72 units or more: 48 CSS pixels on the smallest
+// phone (360 pixels for REFERENCE_WIDTH).
 inline constexpr float TILE_HEIGHT = 92;
-inline constexpr float BUTTON_HEIGHT = 68;
+inline constexpr float BUTTON_HEIGHT = 72;
 inline constexpr float FIELD_HEIGHT = 72;
-inline constexpr float FOOTER_BUTTON_HEIGHT = 64;
+inline constexpr float FOOTER_BUTTON_HEIGHT = 72;
 inline constexpr float ANSWER_HEIGHT = 76;
 inline constexpr float DOT_SIZE = 18;
 inline constexpr float MIN_DOT_SIZE = 10;

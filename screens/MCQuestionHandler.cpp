@@ -12,6 +12,7 @@
 #include "screens/QuestionPanel.h"
 #include "screens/ReadAloud.h"
 #include "screens/Settings.h"
+#include "ui/ScrollCue.h"
 
 namespace screens {
 
@@ -74,17 +75,29 @@ void MCQuestionHandler::HandleAnswerSelected(const std::string& answer) {
     }
     if (answeredCorrect) {
         // Moving on by itself is off: the pupil takes the time they need.
-        ShowContinue(*panel);
+        ShowContinue(*panel, {answer});
         return;
     }
-    if (const content::AnswerMCEntry* correct = question.GetCorrectMCAnswer())
-        group.ShowAnswerStatus(correct->Answer.value_or(""), true);
-    ShowContinue(*panel);
+    const content::AnswerMCEntry* correct = question.GetCorrectMCAnswer();
+    const std::string right = correct != nullptr ? correct->Answer.value_or("") : "";
+    if (correct != nullptr) group.ShowAnswerStatus(right, true);
+    ShowContinue(*panel, {answer, right});
 }
 
-void MCQuestionHandler::ShowContinue(QuestionPanel& panel) {
+void MCQuestionHandler::ShowContinue(QuestionPanel& panel,
+                                     std::initializer_list<std::string> feedback) {
     if (!panel.multipleChoiceContinueButton) return;
-    panel.multipleChoiceContinueButton->GetObject().SetActive(true);
+    // "Verder" scrolls in with the feedback, the last given up last (the
+    // right answer before the pick) where not all fit.
+    host::Object& next = panel.multipleChoiceContinueButton->GetObject();
+    if (auto* scroll = next.GetComponent<ui::ScrollIntoViewOnEnable>();
+        scroll != nullptr && panel.multipleChoiceGroup) {
+        scroll->alsoShow.clear();
+        for (const std::string& shown : feedback)
+            if (MultipleChoiceAnswerButton* b = panel.multipleChoiceGroup->ButtonShowing(shown))
+                scroll->alsoShow.emplace_back(b->Transform());
+    }
+    next.SetActive(true);
     host::GuiSystem::Of(controller.GetScene())
         .Keyboard()
         .Offer(*panel.multipleChoiceContinueButton);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "host/core/Event.h"
@@ -28,7 +29,8 @@ private:
     void HandleAnswerSelected(const std::string& answer);
     void AutoSubmitDelayed(float delay);
     void HandleContinueClicked();
-    void ShowContinue(QuestionPanel& panel);
+    // Shows "Verder", scrolled in with the options showing `feedback`.
+    void ShowContinue(QuestionPanel& panel, std::initializer_list<std::string> feedback);
     void RemoveListeners();
 
     bool answeredCorrect = false;

@@ -102,6 +102,14 @@ void MultipleChoiceAnswersGroup::ShowAnswerStatus(const std::string& answer, boo
     }
 }
 
+MultipleChoiceAnswerButton* MultipleChoiceAnswersGroup::ButtonShowing(
+    const std::string& answer) const {
+    for (const host::Ref<MultipleChoiceAnswerButton>& button : buttons)
+        if (button && button->answer == answer && button->GetObject().ActiveInHierarchy())
+            return button.Get();
+    return nullptr;
+}
+
 MultipleChoiceAnswerButton* MultipleChoiceAnswersGroup::ButtonAt(std::size_t index) const {
     MultipleChoiceAnswerButton* button = buttons[index].Get();
     if (button == nullptr)

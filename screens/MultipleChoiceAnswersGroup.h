@@ -24,6 +24,8 @@ public:
     // Raised with the clicked option's text.
     host::Event<MultipleChoiceAnswersGroup, std::string> OnAnswerSelected;
     std::vector<host::Ref<MultipleChoiceAnswerButton>> buttons;
+    // The shown button of the option `answer`, if any.
+    MultipleChoiceAnswerButton* ButtonShowing(const std::string& answer) const;
 
     // One option per button, in order, every status neutral; buttons beyond
     // the options are hidden, and options beyond the buttons get buttons of

@@ -8,6 +8,7 @@
 #include "screens/ReadAloud.h"
 #include "screens/RightAnswer.h"
 #include "screens/Utils.h"
+#include "ui/ScrollCue.h"
 
 namespace screens {
 
@@ -61,7 +62,17 @@ void OpenQuestionHandler::HandleInputSubmitted(const std::string& input) {
         }
     ShowExplanation(panel->openExplanationText.Get(), question);
     if (panel->openAnswerContinueButton) {
-        panel->openAnswerContinueButton->GetObject().SetActive(true);
+        // "Verder" scrolls in with the right answer, and the field where
+        // all three fit.
+        host::Object& next = panel->openAnswerContinueButton->GetObject();
+        if (auto* scroll = next.GetComponent<ui::ScrollIntoViewOnEnable>()) {
+            scroll->alsoShow.clear();
+            if (panel->openAnswerField)
+                scroll->alsoShow.emplace_back(panel->openAnswerField->Transform());
+            if (panel->rightAnswerText)
+                scroll->alsoShow.emplace_back(panel->rightAnswerText->Transform());
+        }
+        next.SetActive(true);
         host::GuiSystem::Of(controller.GetScene())
             .Keyboard()
             .Offer(*panel->openAnswerContinueButton);

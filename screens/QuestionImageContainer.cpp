@@ -22,11 +22,13 @@ void QuestionImageContainer::ShowRoutine(const std::shared_ptr<const host::Textu
     image->SetSprite(host::Sprite::FromTexture(texture, {0.5f, 1.0f}));
     const float width = IMAGE_WIDTH();
     Transform().SetSizeDelta({width, width / float(texture->Width()) * float(texture->Height())});
+    if (enlargeCue) enlargeCue->SetActive(true);
 }
 
 void QuestionImageContainer::Hide() {
     if (image) image->SetSprite(nullptr);
     Transform().SetSizeDelta({0, 0});
+    if (enlargeCue) enlargeCue->SetActive(false);
 }
 
 float QuestionImageContainer::IMAGE_WIDTH() const {
@@ -35,7 +37,7 @@ float QuestionImageContainer::IMAGE_WIDTH() const {
 
 void QuestionImageContainer::VisitRefs(host::RefVisitor& visit) {
     CanvasScript::VisitRefs(visit);
-    visit(image);
+    visit(image, enlargeCue);
 }
 
 }  // namespace screens

@@ -23,6 +23,9 @@ public:
 
     // The picture graphic on this object; replaced by every Show.
     host::Ref<host::Image> image;
+    // Optional: the small cue that a tap enlarges the picture, shown only
+    // while there is a picture.
+    host::Ref<host::Object> enlargeCue;
 
     // Replaces the picture at the end of this frame. No texture (or an
     // empty one) shows an empty picture area, with a warning.

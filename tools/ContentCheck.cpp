@@ -21,6 +21,7 @@
 #include "host/core/Color.h"
 #include "host/core/Log.h"
 #include "host/core/Utf16.h"
+#include "host/gui/TextGraphic.h"
 #include "host/io/CsvReader.h"
 #include "host/io/Json.h"
 #include "host/io/PictureInfo.h"
@@ -366,6 +367,11 @@ private:
                 table.loaded = false;  // its first cell is no integer
             } else {
                 for (std::size_t i = 0; i < cells.size(); ++i) {
+                    if (cells[i].size() > host::TextGraphic::MAX_TEXT_BYTES)
+                        Warning(table.file, row.At(i),
+                                "a text of " + std::to_string(cells[i].size()) +
+                                    " bytes; the app shows only its first " +
+                                    std::to_string(host::TextGraphic::MAX_TEXT_BYTES));
                     if (row.entry->T::AssignColumn(int(i), table.entries.Text().Hold(cells[i])))
                         continue;
                     Error(table.file, row.At(i),

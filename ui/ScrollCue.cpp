@@ -45,15 +45,42 @@ void ScrollCue::OnDisable() {
     host::GuiSystem::Of(GetScene()).Unregister(*this);
 }
 
+namespace {
+
+host::Rect Union(const host::Rect& a, const host::Rect& b) {
+    return host::Rect::FromMinMax(
+        {std::min(a.x, b.x), std::min(a.y, b.y)},
+        {std::max(a.x + a.width, b.x + b.width), std::max(a.y + a.height, b.y + b.height)});
+}
+
+}  // namespace
+
 host::Tween ScrollIntoView(host::ScrollRect& scroll, const host::RectTransform& target,
                            float seconds, float margin) {
+    return ScrollIntoView(scroll, target, {}, seconds, margin);
+}
+
+host::Tween ScrollIntoView(host::ScrollRect& scroll, const host::RectTransform& target,
+                           const std::vector<const host::RectTransform*>& alsoShow, float seconds,
+                           float margin) {
     host::RectTransform* view = scroll.Viewport();
     host::RectTransform* content = scroll.content.Get();
     if (view == nullptr || content == nullptr || content->Parent() == nullptr) return {};
     const float scale = content->Parent()->LossyScale().y;
     if (!(scale > 0)) return {};
     const host::Rect seen = view->WorldRect();
-    const host::Rect wanted = target.WorldRect();
+    // The target and as many of the others as fit with it, dropping the
+    // first ones first.
+    host::Rect wanted = target.WorldRect();
+    for (std::size_t first = 0; first < alsoShow.size(); ++first) {
+        host::Rect all = target.WorldRect();
+        for (std::size_t i = first; i < alsoShow.size(); ++i)
+            if (alsoShow[i] != nullptr) all = Union(all, alsoShow[i]->WorldRect());
+        if (all.height <= seen.height - 2 * margin * scale) {
+            wanted = all;
+            break;
+        }
+    }
     const float room = seen.height - wanted.height;
     const float edge = std::clamp(margin * scale, 0.0f, std::max(0.0f, room / 2));
     // Positive moves the content up, showing what lies below.
@@ -82,13 +109,17 @@ host::Tween ScrollIntoView(host::ScrollRect& scroll, const host::RectTransform& 
 void ScrollIntoViewOnEnable::OnEnable() {
     Component::OnEnable();
     RunAtEndOfFrame([this] {
-        if (scroll) ScrollIntoView(*scroll, Transform(), SECONDS);
+        if (!scroll) return;
+        std::vector<const host::RectTransform*> others;
+        for (const host::Ref<host::RectTransform>& r : alsoShow)
+            if (r && r->GetObject().ActiveInHierarchy()) others.push_back(r.Get());
+        ScrollIntoView(*scroll, Transform(), others, SECONDS);
     });
 }
 
 void ScrollIntoViewOnEnable::VisitRefs(host::RefVisitor& visit) {
     Component::VisitRefs(visit);
-    visit(scroll);
+    visit(scroll, alsoShow);
 }
 
 }  // namespace ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "host/core/Ref.h"
 #include "host/gui/Graphic.h"
 #include "host/gui/Layout.h"
@@ -47,6 +49,11 @@ private:
 // the view allows; nothing when it shows already.
 host::Tween ScrollIntoView(host::ScrollRect& scroll, const host::RectTransform& target,
                            float seconds, float margin = 12);
+// The same for `target` together with `alsoShow`, as many of them as fit
+// the view with it: where not all do, the first ones are given up first.
+host::Tween ScrollIntoView(host::ScrollRect& scroll, const host::RectTransform& target,
+                           const std::vector<const host::RectTransform*>& alsoShow, float seconds,
+                           float margin = 12);
 
 // Brings its own rectangle into view of `scroll` when it is switched on
 // (after that frame's layout, so its place is known).
@@ -58,6 +65,9 @@ public:
 
     static constexpr float SECONDS = 0.25f;
     host::Ref<host::ScrollRect> scroll;
+    // Shown with it where they fit (see ScrollIntoView), the first given up
+    // first; set by whoever switches it on.
+    std::vector<host::Ref<host::RectTransform>> alsoShow;
 
     void VisitRefs(host::RefVisitor& visit) override;
 

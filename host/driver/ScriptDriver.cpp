@@ -153,6 +153,9 @@ std::optional<int> ScriptDriver::RunLine(std::string_view line) {
         if (options.panelNames) panels = options.panelNames(scene);
         out << SceneDump::Of(scene, std::move(panels)).ToJsonLine() << '\n';
     } else if (command == "layout") {
+        // What changed since the last frame (the screen's size or scale
+        // before the first one) is laid out before it is reported.
+        GuiSystem::Of(scene).RunLayout();
         out << LayoutReport::Of(scene).ToJsonLine() << '\n';
     } else if (command == "tap") {
         const auto numbers = ParseNumbers(argument, 2);
@@ -207,6 +210,7 @@ void ScriptDriver::Drag(Vector2 from, Vector2 to) {
 
 std::optional<int> ScriptDriver::Click(std::string_view text) {
     const std::string wanted = Unescape(text);
+    GuiSystem::Of(scene).RunLayout();
     Button* button = FindVisibleButton(scene, wanted);
     if (button == nullptr) return Fail(EXIT_NOT_FOUND, "no button \"" + std::string(text) + "\"");
     // Where a finger would reach it, which is where `layout` says it does.

@@ -17,6 +17,12 @@ void TextGraphic::TextChanged() {
 }
 
 void TextGraphic::SetText(std::string value) {
+    if (value.size() > MAX_TEXT_BYTES) {
+        std::size_t cut = MAX_TEXT_BYTES;
+        while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut;
+        value.resize(cut);
+        value += "\u2026";
+    }
     if (text == value) return;
     text = std::move(value);
     TextChanged();

@@ -41,7 +41,12 @@ inline float VerticalFraction(TextAnchor a) {
 class TextGraphic : public Graphic, public LayoutSizeSource {
 public:
     const std::string& GetText() const { return text; }
+    // A text longer than MAX_TEXT_BYTES is cut there (at a character's
+    // start) and ends in an ellipsis: a label is read, not a store, and a
+    // huge one would cost its layout and raster and push everything under
+    // it out of reach.
     void SetText(std::string value);
+    static constexpr std::size_t MAX_TEXT_BYTES = 4096;
     float FontSize() const { return fontSize; }
     void SetFontSize(float value);
     // The most of the scene's text scale (GuiSystem::TextScale) this label

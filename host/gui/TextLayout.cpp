@@ -134,7 +134,9 @@ private:
         const float wordWidth = Width(word.pieces);
         const float spaceWidth = Width(pending);
         const bool empty = current.empty();
-        if (!empty && !Fits(WidthWith(pending, word.pieces))) {
+        // Without a wrap width every word fits: measuring the line so far
+        // for each word would make a long text quadratic.
+        if (!empty && wrap && !Fits(WidthWith(pending, word.pieces))) {
             pending.clear();
             Close();
             Open(word.span);
@@ -144,7 +146,7 @@ private:
             Append(pending, spaceWidth);
         }
         pending.clear();
-        if (Fits(WidthWith({}, word.pieces))) {
+        if (!wrap || Fits(WidthWith({}, word.pieces))) {
             Append(word.pieces, wordWidth);
             return;
         }

@@ -186,8 +186,9 @@ void SdlHost::ApplyScreen() {
     const std::vector<Canvas*> roots = gui.CanvasesInDrawOrder();
     float scale = canvasScale;
     if (options.referenceWidth > 0 && options.referenceHeight > 0) {
-        scale = std::min(screen.pixels.x / options.referenceWidth,
-                         screen.pixels.y / options.referenceHeight);
+        scale =
+            std::min(screen.pixels.x / options.referenceWidth,
+                     std::max(screen.pixels.y / options.referenceHeight, options.minHeightScale));
         if (!(scale > 0)) scale = 1;
         for (Canvas* canvas : roots) canvas->SetScaleFactor(scale);
     } else if (!roots.empty()) {

@@ -49,8 +49,11 @@ struct HostOptions {
     std::string fontVariable;
     // Root canvases are scaled so that a reference-sized canvas fits the
     // screen (the smaller of the two ratios); 0 leaves scale factors alone.
+    // The height ratio counts as at least `minHeightScale`, so a short,
+    // wide screen gets a taller canvas rather than type too small to read.
     float referenceWidth = 540;
     float referenceHeight = 960;
+    float minHeightScale = 0;
     Color clearColor = Color::Black();
 };
 

@@ -25,7 +25,16 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
+// The sanitizers tag every form of new, so the nothrow form is replaced too:
+// otherwise its blocks would come back through the free below.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    if (failAllocations > 0) return nullptr;
+    return std::malloc(size == 0 ? 1 : size);
+}
 void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
     std::free(p);
 }
 void operator delete(void* p, std::size_t) noexcept {

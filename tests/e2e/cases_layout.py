@@ -1,7 +1,9 @@
-"""Layout cases: every shipped question at four screen sizes, through `layout`.
+"""Layout cases: every shipped question at every screen size, through `layout`.
 
 A label that is cut off (by its own box, a mask, the screen edge or a panel
-drawn over it) or a "Verder" that a tap cannot reach fails the walk.
+drawn over it), a button that a tap at its reported point does not act on, a
+"Verder" out of view, feedback scrolled away or a result screen that needs
+scrolling fails the walk.
 """
 
 import concurrent.futures
@@ -21,7 +23,9 @@ from quizapp import App, Content, Failure, check
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(HERE))
-SIZES = ["360x640", "540x960", "1080x2340", "960x540"]
+SIZES = ["360x640", "540x960", "1080x2340", "960x540", "768x1024", "1366x768", "1024x768"]
+# Wide screens: every option and "Verder" show without scrolling.
+UNSCROLLED = {"960x540", "1366x768", "1024x768"}
 EDITIONS = editions.folders()
 WRONG_TYPED = "qqqq"
 
@@ -71,6 +75,43 @@ def reachable_verder(app, where):
     check(y >= 0 and y + h <= size[1], "%s: \"Verder\" is not whole on the screen: %s" % (where, verder))
 
 
+def in_view(report, rect):
+    """Whether a rectangle lies whole between the question screen's top block (or the
+    header) and the footer."""
+    position = next((l for l in report["labels"] if l["text"].startswith("vraag ")), None)
+    footer = next(b for b in report["buttons"] if b["text"] == "Resultaten")
+    top = position["rect"][1] + position["rect"][3] if position else 0
+    bottom = footer["rect"][1] - 4
+    x, y, w, h = rect
+    return y >= top - 0.5 and y + h <= bottom + 0.5
+
+
+def check_in_view(report, texts, where, what):
+    for text in texts:
+        found = [b for b in report["buttons"] if b["text"] == text]
+        check(found and in_view(report, found[-1]["rect"]) and found[-1]["reachable"],
+              "%s: %s: %r is not in view: %s" % (where, what, text, found))
+
+
+def check_result_fits(app, where):
+    """The title, the score, the explanation and both buttons in view without scrolling,
+    the screen at its top; then a drag upwards, which the next result must not keep."""
+    report = layout(app, where)
+    check_in_view(report, ["Bekijk je antwoorden", "Opnieuw"], where, "the result")
+    header = next(l for l in report["labels"] if l["text"] == "Je resultaat")
+    footer = next(b for b in report["buttons"] if b["text"] == "Resultaten")
+    for label in report["labels"]:
+        if label is header or label["text"] in ("Thema's", "Resultaten"):
+            continue
+        x, y, w, h = label["rect"]
+        check(y >= header["rect"][1] + header["rect"][3] - 0.5 and y + h <= footer["rect"][1],
+              "%s: %r is not in view between the header and the footer: %s"
+              % (where, label["text"], label["rect"]))
+    width, height = report["size"]
+    app.send("drag %d %d 0 %d" % (width - 8, height // 2, -height // 3))
+    app.send("frames 20")
+
+
 def click(app, text, settle):
     app.click_in_view(text, settle)
 
@@ -83,7 +124,7 @@ def answered(app):
     return not any(b["interactable"] for b in options)
 
 
-def walk_chapter_step(app, edition, where_chapter):
+def walk_chapter_step(app, edition, where_chapter, shipped=True):
     """Answers the question on screen wrong and goes on, by real taps where `layout` says they
     reach, checked by what they did; its id, in a list."""
     dump = app.dump()
@@ -91,11 +132,14 @@ def walk_chapter_step(app, edition, where_chapter):
     qid = edition.content.questions[question][1]
     position = quizapp.position_of(dump)
     where = "%s, question %d (%s)" % (where_chapter, qid, position)
-    layout(app, where)
+    report = layout(app, where)
+    unscrolled = shipped and report_size(report) in UNSCROLLED
     if edition.content.kind(question) == "meerkeuze":
         options = edition.content.options.get(qid, [])
         right = edition.content.right_option.get(qid)
         wrong = [o for o in options if o != right]
+        if unscrolled:
+            check_in_view(report, options, where, "before answering")
         if not wrong:
             app.tap_in_view(right, 0)
             app.send("wait 2.6")
@@ -104,8 +148,17 @@ def walk_chapter_step(app, edition, where_chapter):
             return [qid]
         app.tap_in_view(wrong[0], 24)
         check(answered(app), "%s: the tap on %r did not answer" % (where, wrong[0]))
+        # The scroll that brings "Verder" in keeps the feedback in view: the pick too
+        # where all three fit (always on the wide screens).
+        after = app.read_line("layout")
+        check_in_view(after, [right, "Verder"], where, "after a wrong answer")
+        if unscrolled:
+            check_in_view(after, options, where, "after a wrong answer")
+        elif feedback_fits(after, [wrong[0], right, "Verder"]):
+            check_in_view(after, [wrong[0]], where, "after a wrong answer")
     else:
-        app.scroll_question_to_end()
+        if not unscrolled:
+            app.scroll_question_to_end()
         app.send("type " + WRONG_TYPED)
         app.send("key enter")
         app.send("frames 24")
@@ -114,6 +167,21 @@ def walk_chapter_step(app, edition, where_chapter):
     check(quizapp.position_of(app.dump()) != position,
           "%s: the tap on \"Verder\" did not go on" % where)
     return [qid]
+
+
+def report_size(report):
+    return "%dx%d" % tuple(report["size"])
+
+
+def feedback_fits(report, texts):
+    """Whether the buttons showing `texts` would fit in view together."""
+    rects = [next(b for b in report["buttons"] if b["text"] == t)["rect"] for t in texts]
+    top = min(r[1] for r in rects)
+    bottom = max(r[1] + r[3] for r in rects)
+    position = next((l for l in report["labels"] if l["text"].startswith("vraag ")), None)
+    footer = next(b for b in report["buttons"] if b["text"] == "Resultaten")
+    room = footer["rect"][1] - 4 - (position["rect"][1] + position["rect"][3])
+    return bottom - top <= room - 24
 
 
 def walk_chapter(app, edition, where_chapter):
@@ -144,7 +212,7 @@ def walk(edition_folder, size):
                 click(app, chapter[1], 18)
                 where = "%s, %s" % (where_size, chapter[1])
                 asked.update(walk_chapter(app, edition, where))
-                layout(app, where + ", result")
+                check_result_fits(app, where + ", result")
                 # Every answer wrong: the review shows every right answer too.
                 click(app, "Bekijk je antwoorden", 18)
                 layout(app, where + ", review")
@@ -159,7 +227,7 @@ def walk(edition_folder, size):
         edition.remove()
 
 
-def case_every_shipped_question_fits_at_four_sizes():
+def case_every_shipped_question_fits_at_every_size():
     runs = [(e, s) for e in EDITIONS for s in SIZES]
     failures = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
@@ -271,9 +339,9 @@ def walk_awkward(size):
             question = edition.content.question_on_screen(app.dump())
             if "hoge tekening" in question and not seen.count(4104):
                 check_picture_viewer(app, where)
-            seen += walk_chapter_step(app, edition, where)
+            seen += walk_chapter_step(app, edition, where, shipped=False)
         check(sorted(seen) == [4101, 4102, 4103, 4104], "%s: asked %s" % (where, seen))
-        layout(app, where + ", result")
+        check_result_fits(app, where + ", result")
         # The overview with the long theme opened on its long chapter.
         click(app, "Resultaten", 18)
         click(app, LONG_THEME, 18)

@@ -225,7 +225,7 @@ TEST_F(QuestionScreen, LaterQuestionsSlideInFromTheRightAndTheOldOneOut) {
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->Parent(), panel->contentArea->Parent());
     EXPECT_EQ(copy->SiblingIndex(), copy->Parent()->ChildCount() - 1) << "drawn on top";
-    EXPECT_EQ(copy->Find("Scroll/Content/QuestionCard/QuestionText")
+    EXPECT_EQ(copy->Find("Scroll/Content/Sides/QuestionSide/QuestionCard/QuestionText")
                   ->GetComponent<host::Text>()
                   ->GetText(),
               "Welke stad is de hoofdstad?")

@@ -5,6 +5,7 @@
 
 #include "Fixture.h"
 #include "content/AppName.h"
+#include "host/gui/TextGraphic.h"
 #include "host/io/CsvReader.h"
 #include "tools/ContentCheck.h"
 
@@ -465,6 +466,18 @@ TEST(ContentCheck, QuestionsWithoutAnExplanationWarn) {
     rules.explanationsPending = {"TALMA_ONE"};
     EXPECT_EQ(Lines(CheckContent(host::Resources(fixture.root), rules)),
               std::vector<std::string>{});
+}
+
+TEST(ContentCheck, AnExplanationTooLongToShowWarns) {
+    const char* questions = "Database/Questions.csv";
+    const std::string longest(host::TextGraphic::MAX_TEXT_BYTES, 'x');
+    ExpectCases({
+        {"as long as the app shows", {{questions, "Uitleg bij vraag 101.", longest}}, {}},
+        {"one byte more",
+         {{questions, "Uitleg bij vraag 101.", longest + "x"}},
+         {"Database/Questions.csv:2:42: warning: a text of 4097 bytes; the app shows only its "
+          "first 4096"}},
+    });
 }
 
 TEST(ContentCheck, TypedAnswersATeacherJudgesOtherwise) {

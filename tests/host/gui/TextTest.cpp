@@ -77,6 +77,33 @@ TEST(TextLayout, WrappedLinesFitAsTheyAreDrawnNotAsTheirWordsAddUp) {
     }
 }
 
+// Counts the bytes it is asked to measure: the work a layout does.
+class CountingMetrics final : public host::FontMetrics {
+public:
+    float MeasureWidth(std::string_view utf8, float, host::FontStyle) const override {
+        measured += utf8.size();
+        return float(utf8.size()) * 10;
+    }
+    float LineHeight(float) const override { return 12; }
+    float Ascent(float) const override { return 10; }
+    mutable std::size_t measured = 0;
+};
+
+TEST(TextLayout, WorkGrowsWithTheTextNotWithItsSquare) {
+    // Wrapped, unwrapped, and one overlong word: a layout measures each
+    // byte a bounded number of times however long the text is.
+    std::string words;
+    for (int i = 0; i < 20000; ++i) words += "woord ";
+    for (const auto& [text, wrap] :
+         {std::pair{words, std::optional<float>{400}}, std::pair{words, std::optional<float>{}},
+          std::pair{std::string(60000, 'x'), std::optional<float>{400}}}) {
+        const CountingMetrics metrics;
+        const host::TextLayout layout = LayOutText({{text, 10, {}, {}}}, metrics, wrap, 1, 10);
+        EXPECT_FALSE(layout.lines.empty());
+        EXPECT_LT(metrics.measured, 200 * text.size()) << (wrap ? "wrapped" : "unwrapped");
+    }
+}
+
 TEST(TextLayout, LinesAreAsTallAsTheirLargestRun) {
     FixedWidthMetrics metrics;
     const TextLayout layout =
@@ -143,6 +170,17 @@ TEST_F(GuiFixture, LabelWrapsAtItsWidthAndReportsPreferredSizes) {
     label.Transform().SetSizeDelta({label.PreferredWidth(), 10});
     EXPECT_FLOAT_EQ(label.PreferredHeight(), 12.5f);
     EXPECT_EQ(label.DisplayedText(), "aaaa bbbb cccc");
+}
+
+TEST_F(GuiFixture, AHugeTextIsCutForDisplayAtACharacter) {
+    Text& text = Box("Huge", nullptr, {0, 0}, {200, 20}).AddComponent<Text>();
+    // "é" is two bytes: the limit falls inside one.
+    std::string huge = "a";
+    while (huge.size() < 64 * 1024) huge += "\u00e9";
+    text.SetText(huge);
+    EXPECT_EQ(text.GetText(), huge.substr(0, Text::MAX_TEXT_BYTES - 1) + "\u2026");
+    text.SetText("kort");
+    EXPECT_EQ(text.GetText(), "kort");
 }
 
 TEST_F(GuiFixture, MarkupIsShownLiterallyInPlainTextAndWithRichTextOff) {
