@@ -64,11 +64,11 @@ void MCQuestionHandler::HandleAnswerSelected(const std::string& answer) {
     answeredCorrect = quiz::CheckAnswerIsCorrect(question, answer);
     group.ShowAnswerStatus(answer, answeredCorrect);
     ShowExplanation(panel->multipleChoiceExplanationText.Get(), question);
-    const content::AnswerMCEntry* right = question.GetCorrectMCAnswer();
+    const content::AnswerMCEntry* rightOption = question.GetCorrectMCAnswer();
     TellJudgement(controller.GetScene(),
-                  answeredCorrect || right == nullptr
+                  answeredCorrect || rightOption == nullptr
                       ? std::string(answeredCorrect ? "Goed" : "Fout")
-                      : "Fout. Het goede antwoord is " + right->Answer.value_or(""));
+                      : "Fout. Het goede antwoord is " + rightOption->Answer.value_or(""));
     if (answeredCorrect && Settings::AutoContinue()) {
         AutoSubmitDelayed(AUTO_NEXT_ANSWER_SECONDS);
         return;
