@@ -1,6 +1,7 @@
 #include "app/Frame.h"
 
 #include "app/Style.h"
+#include "host/gui/Semantics.h"
 
 namespace app {
 
@@ -10,6 +11,9 @@ screens::HeaderText& BuildHeader(UiBuilder& ui, host::Object& canvas) {
     auto& headerText = header.AddComponent<screens::HeaderText>();
     headerText.header = &ui.Label(header, "Title", "", style::HEADER_SIZE, style::ACCENT_INK,
                                   host::TextAnchor::MiddleCenter, true, style::MARGIN);
+    // The panel's title: a screen reader's heading.
+    headerText.header->GetObject().AddComponent<host::Semantics>().role =
+        host::Semantics::Role::Heading;
     return headerText;
 }
 

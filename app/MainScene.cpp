@@ -17,6 +17,7 @@
 #include "app/ThemeScreen.h"
 #include "app/UiBuilder.h"
 #include "host/gui/Canvas.h"
+#include "host/gui/GuiSystem.h"
 #include "host/gui/Image.h"
 #include "screens/AndroidBackButtonHook.h"
 #include "screens/PanelDependentButtonActivation.h"
@@ -98,6 +99,9 @@ MainScene BuildMainScene(host::Scene& scene, const content::DatabaseManager& dat
     const ResultsOverviewScreen overview = BuildResultsOverviewScreen(ui, body);
     const SettingsScreen settings = BuildSettingsScreen(ui, body);
     parts.settings = settings.controller;
+    settings.controller->canReadAloud = [&scene] {
+        return host::GuiSystem::Of(scene).GetSpeech() != nullptr;
+    };
     parts.settingsPanel = settings.panel;
     parts.resultsOverviewPanel = overview.panel;
 

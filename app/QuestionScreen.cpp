@@ -314,6 +314,13 @@ QuestionScreen BuildQuestionScreen(UiBuilder& ui, host::Object& parent) {
     ui.AddTile(questionCard, style::CARD).SetRaycastTarget(false);
     panel.questionText =
         &TextRow(ui, questionCard, "QuestionText", style::BODY_SIZE, style::INK, true);
+    // The speaker: reads the question and its options aloud.
+    host::Object& speaker = ui.Row(column, "ReadAloudButton", style::BUTTON_HEIGHT);
+    panel.readAloudButton =
+        &ui.AddButton(speaker, "Lees voor", style::CARD, style::ACCENT, style::BUTTON_TEXT_SIZE);
+    panel.readAloudButton->AddPersistentClick(*screen.controller,
+                                              &screens::QuestionController::ReadQuestionAloud);
+    speaker.SetActive(false);
 
     ContentRoom room;
     room.viewport = &view.Transform();

@@ -14,7 +14,7 @@ target_link_options(quiz-app PRIVATE
   -sENVIRONMENT=web
   -sEXIT_RUNTIME=0
   -lidbfs.js
-  "-sEXPORTED_FUNCTIONS=['_main','_host_wake','_host_driver_run','_host_driver_exit_code','_host_text','_host_key']"
+  "-sEXPORTED_FUNCTIONS=['_main','_host_wake','_host_driver_run','_host_driver_exit_code','_host_text','_host_key','_host_activate']"
   "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','ccall','UTF8ToString']")
 
 set(web_outputs)

@@ -10,6 +10,7 @@
 #include "screens/Explanation.h"
 #include "screens/QuestionController.h"
 #include "screens/QuestionPanel.h"
+#include "screens/ReadAloud.h"
 #include "screens/Settings.h"
 #include "ui/ScrollCue.h"
 
@@ -63,6 +64,11 @@ void MCQuestionHandler::HandleAnswerSelected(const std::string& answer) {
     answeredCorrect = quiz::CheckAnswerIsCorrect(question, answer);
     group.ShowAnswerStatus(answer, answeredCorrect);
     ShowExplanation(panel->multipleChoiceExplanationText.Get(), question);
+    const content::AnswerMCEntry* rightOption = question.GetCorrectMCAnswer();
+    TellJudgement(controller.GetScene(),
+                  answeredCorrect || rightOption == nullptr
+                      ? std::string(answeredCorrect ? "Goed" : "Fout")
+                      : "Fout. Het goede antwoord is " + rightOption->Answer.value_or(""));
     if (answeredCorrect && Settings::AutoContinue()) {
         AutoSubmitDelayed(AUTO_NEXT_ANSWER_SECONDS);
         return;
@@ -116,6 +122,14 @@ void MCQuestionHandler::HandleDigit(int number) {
     QuestionPanel* panel = Panel();
     if (answered || panel == nullptr || !panel->multipleChoiceGroup || number < 1) return;
     panel->multipleChoiceGroup->ClickOption(std::size_t(number - 1));
+}
+
+std::string MCQuestionHandler::ReadAloudText() const {
+    std::string text = QuestionHandler::ReadAloudText();
+    int number = 0;
+    for (const content::AnswerMCEntry* option : *question.GetMCAnswers())
+        text += " Keuze " + std::to_string(++number) + ": " + option->Answer.value_or("") + ".";
+    return text;
 }
 
 void MCQuestionHandler::HandleEnter() {

@@ -21,6 +21,7 @@ public:
     void Finish() override;
     void HandleDigit(int number) override;
     void HandleEnter() override;
+    std::string ReadAloudText() const override;
 
 private:
     static constexpr float AUTO_NEXT_ANSWER_SECONDS = 2.0f;

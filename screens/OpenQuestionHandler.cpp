@@ -5,6 +5,7 @@
 #include "screens/Explanation.h"
 #include "screens/QuestionController.h"
 #include "screens/QuestionPanel.h"
+#include "screens/ReadAloud.h"
 #include "screens/RightAnswer.h"
 #include "screens/Utils.h"
 #include "ui/ScrollCue.h"
@@ -91,6 +92,9 @@ void OpenQuestionHandler::ShowJudgement(QuestionPanel& panel, const std::string&
         panel.judgementIcon->SetSprite(answeredCorrect ? panel.rightMarkSprite
                                                        : panel.wrongMarkSprite);
     panel.judgementRow->SetActive(true);
+    const std::optional<std::string> right = answeredCorrect ? std::nullopt : RightAnswer(question);
+    TellJudgement(controller.GetScene(),
+                  right ? std::string(WRONG_WORD) + ". Het goede antwoord is " + *right : words);
 }
 
 void OpenQuestionHandler::DelayedDisable() {

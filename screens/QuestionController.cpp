@@ -10,6 +10,7 @@
 #include "host/scene/Scene.h"
 #include "screens/AnswerAreas.h"
 #include "screens/QuizController.h"
+#include "screens/ReadAloud.h"
 #include "screens/ThemeController.h"
 
 namespace screens {
@@ -52,6 +53,11 @@ bool QuestionController::OpenQuestion(const content::QuestionEntry& question, in
     panel->chapterTitleText->SetText(quizController->quiz ? quizController->quiz->GetFullName()
                                                           : std::string());
 
+    host::GuiSystem::Of(GetScene())
+        .Announce("Vraag " + std::to_string(index + 1) + " van " + std::to_string(total) + ": " +
+                  question.Question.value_or(""));
+    if (panel->readAloudButton)
+        panel->readAloudButton->GetObject().SetActive(CanReadAloud(GetScene()));
     panel->ShowAnswerArea(question.GetAnswerType());
     questionHandler = std::move(handler);
     questionHandler->Start();
@@ -62,7 +68,7 @@ bool QuestionController::OpenQuestion(const content::QuestionEntry& question, in
         panel->headerText->SetText(theme->Name.value_or(""));
     }
     if (question.GetQuestionType() == content::QuestionType::Picture)
-        panel->ShowImage(question.ImagePath);
+        panel->ShowImage(question.ImagePath, question.Question.value_or("") + " afbeelding");
     else
         panel->HideImage();
     if (question.GetQuestionType() == content::QuestionType::Article)
@@ -165,6 +171,11 @@ void QuestionController::Update() {
             handler->HandleDigit(number);
             return;
         }
+}
+
+void QuestionController::ReadQuestionAloud() {
+    if (const std::shared_ptr<QuestionHandler> handler = questionHandler)
+        if (!handler->IsFinished()) ReadAloud(GetScene(), handler->ReadAloudText());
 }
 
 void QuestionController::CloseLeaveDialog() {

@@ -60,6 +60,8 @@ public:
     // Takes back the question whether to leave, if it is still open: the
     // quiz it warned about has ended.
     void CloseLeaveDialog();
+    // The speaker button: reads the question on screen (and its options).
+    void ReadQuestionAloud();
 
     void VisitRefs(host::RefVisitor& visit) override;
 

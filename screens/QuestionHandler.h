@@ -38,6 +38,9 @@ public:
     // Digit key `number` (1 to 9) went down while no field had the focus:
     // a multiple-choice question takes it as its option of that number.
     virtual void HandleDigit(int /*number*/) {}
+    // What the speaker button reads: the question, and a multiple-choice
+    // question's options with their numbers.
+    virtual std::string ReadAloudText() const { return question.Question.value_or(""); }
     // What the pupil answered: the chosen option or the typed text; empty
     // before an answer.
     const std::string& GivenAnswer() const { return givenAnswer; }

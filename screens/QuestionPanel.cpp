@@ -4,6 +4,7 @@
 #include "host/gui/Canvas.h"
 #include "host/gui/CanvasGroup.h"
 #include "host/gui/GuiSystem.h"
+#include "host/gui/Semantics.h"
 #include "host/io/Resources.h"
 #include "host/scene/RefVisitor.h"
 #include "host/scene/Scene.h"
@@ -42,11 +43,16 @@ void QuestionPanel::ColorChildren(const content::ThemeEntry& theme) {
     ColorThemeColorers(GetObject(), theme, true);
 }
 
-void QuestionPanel::ShowImage(const std::optional<std::string>& imagePath) {
+void QuestionPanel::ShowImage(const std::optional<std::string>& imagePath,
+                              const std::string& description) {
     if (!imageContainer) {
         host::Log::Error(ToString() + ": no imageContainer to show a picture in");
         return;
     }
+    auto* meaning = imageContainer->GetComponent<host::Semantics>();
+    if (meaning == nullptr) meaning = &imageContainer->GetObject().AddComponent<host::Semantics>();
+    meaning->role = host::Semantics::Role::Picture;
+    meaning->description = description;
     if (!imagePath || imagePath->empty()) {
         host::Log::Warning(ToString() + ": a picture question without a picture path");
         imageContainer->Hide();
@@ -159,7 +165,8 @@ void QuestionPanel::VisitRefs(host::RefVisitor& visit) {
           imageContainer, articleContainer, contentArea, multipleChoiceArea, openAnswerArea,
           multipleChoiceGroup, multipleChoiceContinueButton, openAnswerField, openAnswerText,
           openAnswerContinueButton, contentScroll, copy, rightAnswerText, judgementRow,
-          judgementText, judgementIcon, multipleChoiceExplanationText, openExplanationText);
+          readAloudButton, judgementText, judgementIcon, multipleChoiceExplanationText,
+          openExplanationText);
 }
 
 }  // namespace screens

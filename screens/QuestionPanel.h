@@ -72,6 +72,8 @@ public:
     // (judgementIcon, showing rightMarkSprite or wrongMarkSprite) and words
     // (judgementText), both in judgementRow, which is hidden before an answer.
     host::Ref<host::Object> judgementRow;
+    // Optional: "Lees voor", shown while reading aloud is on and possible.
+    host::Ref<host::Button> readAloudButton;
     host::Ref<host::TextGraphic> judgementText;
     host::Ref<host::Image> judgementIcon;
     std::shared_ptr<const host::Sprite> rightMarkSprite;
@@ -87,8 +89,10 @@ public:
     // Every ThemeColor colourer of the panel, hidden ones included.
     void ColorChildren(const content::ThemeEntry& theme);
     // The picture under the resource key of `imagePath`. No path, or no
-    // picture under it: an empty picture area, with a warning.
-    void ShowImage(const std::optional<std::string>& imagePath);
+    // picture under it: an empty picture area, with a warning. `description`
+    // is what a screen reader says of it.
+    void ShowImage(const std::optional<std::string>& imagePath,
+                   const std::string& description = {});
     void HideImage();
     void ShowArticle(const std::string& articleTitle, const std::string& articleText,
                      const std::string& articleSource);

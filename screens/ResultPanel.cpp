@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/core/Log.h"
+#include "host/gui/GuiSystem.h"
 #include "host/gui/RichText.h"
 #include "host/scene/RefVisitor.h"
 #include "quiz/History.h"
@@ -61,6 +62,10 @@ void ResultPanel::ShowResult(std::shared_ptr<quiz::Quiz> quiz, const quiz::QuizR
         host::Log::Error("Quiz " + quiz->GetFullName() + " has no theme to colour the result with");
     if (ThemeController* themes = ThemeController::Instance())
         themeNavLister->List(themes->Themes());
+    host::GuiSystem::Of(GetScene())
+        .Announce("Je resultaat voor " + quiz->GetFullName() + ": " + scoreText->GetText() + ", " +
+                  result.GetWord() + ". " + std::to_string(result.correctAnswers) + " uit " +
+                  std::to_string(result.totalQuestions) + " vragen goed.");
     Open();
 }
 

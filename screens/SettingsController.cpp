@@ -36,6 +36,14 @@ void SettingsController::Start() {
     Refresh();
 }
 
+void SettingsController::Update() {
+    PanelController::Update();
+    SettingsPanel* panel = GetPanel();
+    if (panel == nullptr || !panel->visible || !panel->readAloudButton) return;
+    const bool can = canReadAloud && canReadAloud();
+    if (panel->readAloudButton->GetObject().ActiveSelf() != can) Refresh();
+}
+
 bool SettingsController::DarkThemeOn() const {
     if (const auto stored = Settings::DarkTheme()) return *stored;
     return systemPrefersDark && systemPrefersDark();

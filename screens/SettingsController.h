@@ -39,6 +39,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // A voice may come later (the browser loads them after the page).
+    void Update() override;
 
 private:
     host::Subscriptions clicks;

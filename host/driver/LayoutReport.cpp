@@ -10,8 +10,10 @@
 #include "host/gui/CanvasGroup.h"
 #include "host/gui/Graphic.h"
 #include "host/gui/GuiSystem.h"
+#include "host/gui/InputField.h"
 #include "host/gui/RectMask.h"
 #include "host/gui/ScrollRect.h"
+#include "host/gui/Semantics.h"
 #include "host/gui/TextGraphic.h"
 
 namespace host {
@@ -73,6 +75,7 @@ class Walker {
 public:
     explicit Walker(Scene& scene) : scene(scene), gui(GuiSystem::Of(scene)) {
         gui.VisitInDrawOrder([&](Object& o) {
+            orderOf[&o] = orderOf.size();
             for (ScrollRect* scroll : o.GetComponents<ScrollRect>())
                 if (scroll->Enabled() && scroll->content && scroll->Viewport() != nullptr)
                     scrolls[&scroll->Viewport()->GetObject()] = scroll;
@@ -92,8 +95,9 @@ public:
             if (label == nullptr) continue;
             std::string text = label->DisplayedText();
             if (text.empty()) continue;
-            report.labels.push_back(
-                {std::move(text), ToScreen(label->Transform().WorldRect()), Clipped(i, *label)});
+            report.labels.push_back({std::move(text), ToScreen(label->Transform().WorldRect()),
+                                     Clipped(i, *label), IsHeading(*drawn[i].object),
+                                     IsOfControl(*drawn[i].object), orderOf[drawn[i].object]});
         }
         gui.VisitInDrawOrder([&](Object& o) {
             for (const Button* button : o.GetComponents<Button>()) {
@@ -103,15 +107,44 @@ public:
                                               ToScreen(button->Transform().WorldRect()),
                                               button->IsInteractable(),
                                               tap.has_value(),
-                                              {}};
+                                              {},
+                                              orderOf[&o]};
                 if (tap) info.tap = Vector2{tap->x, scene.ScreenSize().y - tap->y};
                 report.buttons.push_back(std::move(info));
             }
+            for (const InputField* field : o.GetComponents<InputField>()) {
+                if (!field->Enabled()) continue;
+                const auto* hint = dynamic_cast<const TextGraphic*>(field->placeholder.Get());
+                report.fields.push_back({hint != nullptr ? hint->DisplayedText() : std::string(),
+                                         field->GetText(), ToScreen(field->Transform().WorldRect()),
+                                         field->IsFocused(), orderOf[&o]});
+            }
+            if (const auto* meaning = o.GetComponent<Semantics>();
+                meaning != nullptr && meaning->Enabled() &&
+                meaning->role == Semantics::Role::Picture && !meaning->description.empty() &&
+                !Empty(o.Transform().WorldRect()))
+                report.pictures.push_back(
+                    {meaning->description, ToScreen(o.Transform().WorldRect()), orderOf[&o]});
         });
         return report;
     }
 
 private:
+    std::map<const Object*, std::size_t> orderOf;
+
+    static bool IsHeading(const Object& object) {
+        const auto* meaning = object.GetComponent<Semantics>();
+        return meaning != nullptr && meaning->Enabled() &&
+               meaning->role == Semantics::Role::Heading;
+    }
+
+    static bool IsOfControl(const Object& object) {
+        for (const Object* o = &object; o != nullptr; o = o->Parent())
+            if (o->GetComponent<Button>() != nullptr || o->GetComponent<InputField>() != nullptr)
+                return true;
+        return false;
+    }
+
     // A scroll view above a label, and how far the label was moved to judge
     // it as scrolled into that view.
     struct Scrolled {

@@ -27,6 +27,9 @@ struct LayoutReport {
         std::string text;
         Rect rect;
         bool clipped = false;
+        bool heading = false;    // marked so (Semantics)
+        bool ofControl = false;  // a button's or a field's own label
+        std::size_t order = 0;   // of its object among everything drawn
     };
     struct ButtonInfo {
         std::string text;
@@ -34,11 +37,28 @@ struct LayoutReport {
         bool interactable = false;
         bool reachable = false;
         std::optional<Vector2> tap;  // screen pixels from the top-left
+        std::size_t order = 0;
+    };
+
+    struct FieldInfo {
+        std::string label;  // what its placeholder says
+        std::string text;
+        Rect rect;
+        bool focused = false;
+        std::size_t order = 0;
+    };
+    struct PictureInfo {
+        std::string description;
+        Rect rect;
+        std::size_t order = 0;
     };
 
     Vector2 size;
     std::vector<LabelInfo> labels;  // in draw order, non-empty texts only
     std::vector<ButtonInfo> buttons;
+    // Not in the JSON line: for the browser's copy of the screen.
+    std::vector<FieldInfo> fields;
+    std::vector<PictureInfo> pictures;
 
     static LayoutReport Of(Scene& scene);
 

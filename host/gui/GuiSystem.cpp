@@ -215,6 +215,15 @@ void GuiSystem::SetTextScale(float value) {
     RequestLayout();
 }
 
+void GuiSystem::Announce(std::string text) {
+    if (text.empty()) return;
+    // Nobody may be listening (a window, the driver): the last few are enough.
+    constexpr std::size_t MAX_KEPT = 8;
+    if (announcements.size() == MAX_KEPT) announcements.erase(announcements.begin());
+    announcements.push_back(std::move(text));
+    scene.MarkChanged();
+}
+
 // Pictures.
 
 std::shared_ptr<const Texture> GuiSystem::LoadPicture(const Resources& resources,

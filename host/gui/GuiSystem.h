@@ -32,6 +32,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "host/core/Event.h"
@@ -42,6 +43,7 @@
 #include "host/gui/Layout.h"
 #include "host/gui/Renderer.h"
 #include "host/gui/Texture.h"
+#include "host/io/Speech.h"
 #include "host/scene/Scene.h"
 #include "host/scene/SceneService.h"
 
@@ -156,6 +158,17 @@ public:
     bool HasTextFocus() const { return FocusedField() != nullptr; }
     Event<GuiSystem> OnFocusChanged;
 
+    // Something a screen reader should say without the pupil moving to it
+    // (the next question, a judgement, a result): the browser's copy of the
+    // screen reads these out in a polite live region. Kept until taken.
+    void Announce(std::string text);
+    std::vector<std::string> TakeAnnouncements() { return std::exchange(announcements, {}); }
+    const std::vector<std::string>& Announcements() const { return announcements; }
+
+    // Reading aloud, installed by the platform layer; none: nothing can.
+    void SetSpeech(std::unique_ptr<Speech> value) { speech = std::move(value); }
+    Speech* GetSpeech() const { return speech && speech->Available() ? speech.get() : nullptr; }
+
     // The keyboard focus and its ring (Tab, arrows, Enter and Space).
     KeyboardFocus& Keyboard() { return keyboard; }
     const KeyboardFocus& Keyboard() const { return keyboard; }
@@ -207,6 +220,8 @@ private:
     Ref<Component> focused;
     PictureDecoder pictureDecoder;
     KeyboardFocus keyboard{*this};
+    std::vector<std::string> announcements;
+    std::unique_ptr<Speech> speech;
     std::unordered_map<std::string, std::weak_ptr<const Texture>> pictures;
 };
 

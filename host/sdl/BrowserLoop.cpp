@@ -13,6 +13,7 @@
 
 #include "host/driver/LineDriver.h"
 #include "host/scene/Scene.h"
+#include "host/sdl/BrowserScreenCopy.h"
 #include "host/sdl/SceneRunner.h"
 
 namespace host::sdl {
@@ -121,6 +122,8 @@ void Tick() {
     Scene& scene = app->GetScene();
     const bool idle = !scene.NeedsAnotherFrame() && !app->host->Input()->AnyKeyHeld();
     if (!idle) return;
+    // Settled: the screen reader's copy follows what is shown.
+    PublishScreenCopy(scene);
     const std::optional<double> wait = app->host->SecondsUntilNextFrame();
     if (wait && *wait <= 0) return;
     Pause(wait);
@@ -179,9 +182,13 @@ EMSCRIPTEN_KEEPALIVE const char* host_driver_run(const char* line) {
     // Commands that only look leave the app on the real clock, so a test can
     // read the screen while the pupil's time runs; the first one that runs
     // frames hands the clock to the driver, as under --script.
-    if (!host::ScriptDriver::OnlyLooks(line)) app->driven = true;
+    const bool looks = host::ScriptDriver::OnlyLooks(line);
+    if (!looks) app->driven = true;
     printed = app->driver.Run(line);
-    if (const auto code = app->driver.ExitCode()) host::sdl::Stop(*code);
+    if (const auto code = app->driver.ExitCode())
+        host::sdl::Stop(*code);
+    else if (!looks)
+        host::sdl::PublishScreenCopy(app->GetScene());
     return printed.c_str();
 }
 
@@ -205,6 +212,17 @@ EMSCRIPTEN_KEEPALIVE void host_text(const char* utf8) {
         }
         i += n;
     }
+    host::sdl::Wake();
+}
+
+// The page's copy of button `id` was activated (a screen reader's press):
+// a tap where the drawn button takes one.
+EMSCRIPTEN_KEEPALIVE void host_activate(int id) {
+    if (app == nullptr) return;
+    const auto point = host::sdl::ScreenCopyTap(app->GetScene(), id);
+    if (!point) return;
+    app->GetScene().Input().PointerDown(*point);
+    app->GetScene().Input().PointerUp(*point);
     host::sdl::Wake();
 }
 

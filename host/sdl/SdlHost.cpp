@@ -13,6 +13,7 @@
 #include "host/scene/FrameClock.h"
 #include "host/scene/Scene.h"
 #include "host/sdl/PictureLoader.h"
+#include "host/sdl/PlatformSpeech.h"
 #include "host/sdl/WindowPlacement.h"
 
 #ifdef __EMSCRIPTEN__
@@ -141,6 +142,8 @@ void SdlHost::Attach(Scene& target) {
     gui.SetRenderer(renderer);
     gui.SetFontMetrics(metrics);
     gui.SetPictureDecoder(&DecodePicture);
+    // Headless runs (tests) stay silent.
+    if (!options.headless) gui.SetSpeech(MakePlatformSpeech());
     focusToken = gui.OnFocusChanged.Add([this] { UpdateTextInput(); });
     // Every frame, before layout, also for frames that others run (the
     // scripted driver): canvases made since then get their scale.
@@ -161,6 +164,7 @@ void SdlHost::Detach() {
     if (&gui.Metrics() == metrics.get()) gui.SetFontMetrics(nullptr);
     // The decoder goes with this host.
     gui.SetPictureDecoder(nullptr);
+    gui.SetSpeech(nullptr);
     scene = nullptr;
     mapper.reset();
     if (textInputActive) SDL_StopTextInput();

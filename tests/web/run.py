@@ -26,6 +26,7 @@ CASE_MODULES = [importlib.import_module(os.path.basename(path)[:-3])
                 for path in sorted(glob.glob(os.path.join(HERE, "..", "e2e", "cases_*.py")))]
 CASE_MODULES.append(importlib.import_module("cases_browser"))
 CASE_MODULES.append(importlib.import_module("cases_live"))
+CASE_MODULES.append(importlib.import_module("cases_access"))
 
 
 def main():

@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "host/driver/LayoutReport.h"
+#include "host/driver/ScreenCopy.h"
 #include "host/driver/ScriptDriver.h"
 #include "host/gui/Button.h"
 #include "host/gui/Canvas.h"
 #include "host/gui/CanvasGroup.h"
+#include "host/gui/GuiSystem.h"
 #include "host/gui/Image.h"
+#include "host/gui/InputField.h"
 #include "host/gui/RectMask.h"
 #include "host/gui/ScrollRect.h"
+#include "host/gui/Semantics.h"
 #include "host/gui/Text.h"
 #include "tests/support/Gui.h"
 
@@ -293,3 +298,45 @@ TEST_F(TapScene, MalformedCoordinatesStopTheScript) {
 }
 
 }  // namespace
+
+// The browser's copy of the screen comes from the same report: one item per
+// thing a reader meets, in reading order, each with its role.
+TEST_F(LayoutScene, TheScreenCopyHasEveryItemOnceInReadingOrderWithItsRole) {
+    MakeLabel("Hoeveel is 2 + 2?", canvas, {0, 660}, {400, 60});
+    Object& picture = Make("Picture", canvas, {0, 460}, {400, 180});
+    picture.AddComponent<Image>();
+    auto& alt = picture.AddComponent<Semantics>();
+    alt.role = Semantics::Role::Picture;
+    alt.description = "Hoeveel is 2 + 2? afbeelding";
+    picture.AddComponent<Button>();  // a tap opens it full screen
+    Object& fieldObject = Make("Field", canvas, {0, 380}, {400, 60});
+    fieldObject.AddComponent<Image>();
+    auto& field = fieldObject.AddComponent<InputField>();
+    field.placeholder = &MakeLabel("Typ je antwoord", fieldObject, {0, 0}, {400, 60});
+    MakeButton("Verder", canvas, {0, 200}).SetInteractable(false);
+    MakeButton("Onder", canvas, {200, 0});
+    Make("Cover", canvas, {0, 0}, {400, 100}).AddComponent<Image>();
+    MakeButton("Thema's", canvas, {0, 0});  // drawn over the cover
+    // The frame's title, drawn last, is read first.
+    Text& title = MakeLabel("Oefenen", canvas, {0, 740}, {400, 60});
+    title.GetObject().AddComponent<Semantics>().role = Semantics::Role::Heading;
+    scene.RunFrame();
+    GuiSystem::Of(scene).Announce("Vraag 1 van 1: Hoeveel is 2 + 2?");
+
+    const auto copy = nlohmann::json::parse(
+        ScreenCopyJson(LayoutReport::Of(scene), GuiSystem::Of(scene).Announcements()));
+    std::vector<std::string> seen;
+    for (const auto& item : copy["items"])
+        seen.push_back(item["role"].get<std::string>() + " " + item["text"].get<std::string>());
+    EXPECT_EQ(seen, (std::vector<std::string>{"heading Oefenen", "text Hoeveel is 2 + 2?",
+                                              "picture Hoeveel is 2 + 2? afbeelding",
+                                              "field Typ je antwoord", "button Verder",
+                                              "button Onder", "button Thema's"}));
+    const auto& items = copy["items"];
+    EXPECT_TRUE(items[2].contains("id")) << "the picture's tap goes with it";
+    EXPECT_TRUE(items[4]["disabled"]) << "a button that takes no tap says so";
+    EXPECT_TRUE(items[5]["disabled"]) << "so does one under a cover";
+    EXPECT_FALSE(items[6]["disabled"]);
+    EXPECT_EQ(items[6]["rect"], nlohmann::json::array({0, 740, 200, 60}));
+    EXPECT_EQ(copy["announce"], nlohmann::json::array({"Vraag 1 van 1: Hoeveel is 2 + 2?"}));
+}
