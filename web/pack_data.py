@@ -34,8 +34,8 @@ def package(pairs):
 
 
 def main(argv):
-    output, specs = argv[0], argv[1:]
-    pairs = [spec.rsplit("@", 1) for spec in specs]
+    output, sources = argv[0], argv[1:]
+    pairs = [source.rsplit("@", 1) for source in sources]
     data = package(pairs)
     with open(output, "wb") as f:
         f.write(data)
