@@ -15,21 +15,27 @@
 
 namespace screens {
 
-void ResultPanel::ShowResult(std::shared_ptr<quiz::Quiz> quiz, const quiz::QuizResult& result) {
+bool ResultPanel::BeginShowing(const std::shared_ptr<quiz::Quiz>& quiz,
+                               const quiz::QuizResult& result) {
     shownQuiz = quiz;
     shownResult = result;
     if (!quiz) {
         host::Log::Error(ToString() + ": no quiz to show the result of");
-        return;
+        return false;
     }
     if (!chapterTitleText || !scoreText || !scoreFlavourText || !correctOutOfTotalText ||
         !explanationText || !themeNavLister) {
         // The pupil still gets past the quiz's end.
         host::Log::Error(ToString() + ": every label and the themeNavLister must be set");
         Open();
-        return;
+        return false;
     }
     chapterTitleText->SetText(quiz->GetFullName());
+    return true;
+}
+
+void ResultPanel::ShowResult(std::shared_ptr<quiz::Quiz> quiz, const quiz::QuizResult& result) {
+    if (!BeginShowing(quiz, result)) return;
 
     std::optional<quiz::QuizResult> stored = quiz->GetLastResult();
     if (!stored) {
@@ -106,19 +112,7 @@ void ResultPanel::ShowMistakesResult(std::shared_ptr<quiz::Quiz> quiz,
                                      const quiz::QuizResult& counted,
                                      const std::vector<AnsweredQuestion>& answered,
                                      quiz::Day today) {
-    shownQuiz = quiz;
-    shownResult = counted;
-    if (!quiz) {
-        host::Log::Error(ToString() + ": no quiz to show the result of");
-        return;
-    }
-    if (!chapterTitleText || !scoreText || !scoreFlavourText || !correctOutOfTotalText ||
-        !explanationText || !themeNavLister) {
-        host::Log::Error(ToString() + ": every label and the themeNavLister must be set");
-        Open();
-        return;
-    }
-    chapterTitleText->SetText(quiz->GetFullName());
+    if (!BeginShowing(quiz, counted)) return;
     // No grade: a count of what was right this time.
     scoreText->SetText(std::to_string(counted.correctAnswers) + "/" +
                        std::to_string(counted.totalQuestions));

@@ -74,6 +74,8 @@ public:
     void VisitRefs(host::RefVisitor& visit) override;
 
 private:
+    // Keeps what is shown and sets the title; false where nothing can be shown.
+    bool BeginShowing(const std::shared_ptr<quiz::Quiz>& quiz, const quiz::QuizResult& result);
     std::shared_ptr<quiz::Quiz> shownQuiz;
     std::optional<quiz::QuizResult> shownResult;
     bool showsNotSaved = false;
