@@ -20,7 +20,7 @@ public:
     int QuestionID = 0;
     CellText Answer;
 
-    bool AssignColumn(int columnIndex, std::string_view value) override;
+    bool AssignColumn(int columnIndex, const RowCell& cell) override;
     // The columns AssignColumn keeps as text (Answer): only these
     // outlive the read text of the table.
     static constexpr std::uint64_t TEXT_COLUMNS = 0b100;
@@ -31,14 +31,14 @@ public:
 };
 
 // In the header, so that the loader, which calls it for every cell, inlines it.
-inline bool AnswerEntry::AssignColumn(int columnIndex, std::string_view value) {
+inline bool AnswerEntry::AssignColumn(int columnIndex, const RowCell& cell) {
     switch (columnIndex) {
         case 0:
-            return AssignIntegerCell(AnswerID, value);
+            return AssignIntegerCell(AnswerID, cell.text);
         case 1:
-            return AssignIntegerCell(QuestionID, value);
+            return AssignIntegerCell(QuestionID, cell.text);
         case 2:
-            Answer = value;
+            Answer = cell.kept;
             return true;
         default:
             return true;

@@ -10,12 +10,12 @@ class AnswerMCEntry : public AnswerEntry {
 public:
     bool IsCorrect = false;
 
-    bool AssignColumn(int columnIndex, std::string_view value) override;
+    bool AssignColumn(int columnIndex, const RowCell& cell) override;
 };
 
-inline bool AnswerMCEntry::AssignColumn(int columnIndex, std::string_view value) {
-    if (columnIndex != 3) return AnswerEntry::AssignColumn(columnIndex, value);
-    IsCorrect = ParseIsCorrectCell(value);
+inline bool AnswerMCEntry::AssignColumn(int columnIndex, const RowCell& cell) {
+    if (columnIndex != 3) return AnswerEntry::AssignColumn(columnIndex, cell);
+    IsCorrect = ParseIsCorrectCell(cell.text);
     return true;
 }
 

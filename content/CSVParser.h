@@ -48,12 +48,26 @@ public:
     template <typename T>
     requires std::derived_from<T, Entry> && std::default_initializable<T>
     static std::optional<EntryTable<T>> ParseEntries(std::string_view csvString,
-                                                     TableError* error = nullptr);
+                                                     TableError* error = nullptr) {
+        return Read<T>(csvString, error);
+    }
     template <typename T>
     requires std::derived_from<T, Entry> && std::default_initializable<T>
     static std::optional<EntryTable<T>> ParseEntries(const host::TextAsset& csvAsset,
                                                      TableError* error = nullptr) {
         return ParseEntries<T>(csvAsset.Text(), error);
+    }
+    // The same over a text in `block`, which the table takes: the kept cells
+    // are written over the front of the text as the reading passes it, so a
+    // table costs no copy of its text beside the one read (see TableText).
+    // A table that cannot be read gives nothing and says nothing (the places
+    // before the bad one are written over by then): read it again with
+    // ParseEntries to learn why and where.
+    template <typename T>
+    requires std::derived_from<T, Entry> && std::default_initializable<T>
+    static std::optional<EntryTable<T>> ParseEntriesInPlace(host::PageBlock block,
+                                                            std::string_view csvString) {
+        return Read<T>(csvString, nullptr, &block);
     }
 
     // Maps column i onto the i-th member of T::CSV_MEMBERS (int, bool,
@@ -64,6 +78,9 @@ public:
                                                TableError* error = nullptr);
 
 private:
+    template <typename T>
+    static std::optional<EntryTable<T>> Read(std::string_view csvString, TableError* error,
+                                             host::PageBlock* block = nullptr);
     template <typename T>
     static bool KeepsText(std::size_t column) {
         if constexpr (requires { T::TEXT_COLUMNS; })
@@ -86,15 +103,18 @@ namespace detail {
 // column (a question's type words) is kept once, not once per row.
 class RepeatedCells {
 public:
-    std::string_view Hold(TableText& text, std::size_t column, std::string_view cell) {
-        if (cell.empty() || cell.size() > LONGEST || column >= COLUMNS) return text.Copy(cell);
+    CellText Hold(TableText& text, std::size_t column, std::string_view cell, const char* limit) {
+        if (cell.empty() || cell.size() > LONGEST || column >= COLUMNS)
+            return text.Compact(cell, limit);
         auto& seen = recent[column];
         // Most cells are new (numbered names differ at the end): the last
         // byte settles them before a full comparison.
-        for (std::string_view known : seen)
-            if (known.size() == cell.size() && known.back() == cell.back() && known == cell)
+        for (const CellText& known : seen) {
+            const std::string_view word = *known;
+            if (word.size() == cell.size() && word.back() == cell.back() && word == cell)
                 return known;
-        const std::string_view copy = text.Copy(cell);
+        }
+        const CellText copy = text.Compact(cell, limit);
         seen[next[column]++ % std::size(seen)] = copy;
         return copy;
     }
@@ -102,26 +122,30 @@ public:
 private:
     static constexpr std::size_t LONGEST = 24;
     static constexpr std::size_t COLUMNS = 16;
-    std::string_view recent[COLUMNS][4] = {};
+    CellText recent[COLUMNS][4] = {};
     std::uint8_t next[COLUMNS] = {};
 };
 
 }  // namespace detail
 
 template <typename T>
-requires std::derived_from<T, Entry> && std::default_initializable<T> std::optional<EntryTable<T>>
-CSVParser::ParseEntries(std::string_view csvString, TableError* error) {
+std::optional<EntryTable<T>> CSVParser::Read(std::string_view csvString, TableError* error,
+                                             host::PageBlock* block) {
     EntryTable<T> entries;
     TableText& text = entries.Text();
+    if (block != nullptr) text.Adopt(std::move(*block));
     detail::RepeatedCells repeated;
     host::CsvReader reader(csvString);
     std::vector<std::string_view> cells;
     while (reader.ReadRow(cells)) {
         T& entry = entries.Add();
+        // The reader is done with the text before this row.
+        const char* const done = csvString.data() + reader.RowOffset();
         for (std::size_t i = 0; i < cells.size(); ++i) {
             // A number is read here and then dropped with the read text.
-            const std::string_view cell =
-                KeepsText<T>(i) ? repeated.Hold(text, i, cells[i]) : cells[i];
+            const RowCell cell = KeepsText<T>(i)
+                                     ? RowCell(cells[i], repeated.Hold(text, i, cells[i], done))
+                                     : RowCell(cells[i]);
             // T is the exact type made here, so the call needs no virtual dispatch.
             if (!entry.T::AssignColumn(int(i), cell)) {
                 if (error != nullptr)

@@ -4,6 +4,7 @@
 
 #include "content/CSVParser.h"
 #include "host/core/Log.h"
+#include "host/core/Utf16.h"
 
 namespace content {
 
@@ -15,17 +16,32 @@ EntryTable<T> DatabaseManager::ParseEntries(const std::optional<TableReference>&
         host::Log::Error("File:  does not exist!");
         return table;
     }
-    // The records copy what they keep, so the read text goes with this scope.
-    const std::optional<host::TextAsset> text = csvAsset->Read();
-    if (!text) {
-        // Named at start, but gone (or unreadable) by now.
-        host::Log::Error("File: " + csvAsset->path + " does not exist!");
-        return table;
-    }
+    // The records keep their cells in the block the table is read into (or,
+    // for a text given outright, in copies), and the rest of the read text
+    // goes with this scope.
     TableError error;
     std::optional<EntryTable<T>> records;
     try {
-        records = CSVParser::ParseEntries<T>(*text, &error);
+        if (!csvAsset->IsGiven()) {
+            std::unique_ptr<host::WholeFile> file = csvAsset->ReadFile();
+            if (!file) {
+                // Named at start, but gone (or unreadable) by now.
+                host::Log::Error("File: " + csvAsset->path + " does not exist!");
+                return table;
+            }
+            const std::string_view text = host::StripBom(file->View());
+            records = CSVParser::ParseEntriesInPlace<T>(file->TakeBlock(), text);
+        }
+        if (!records) {
+            // Given outright, or bad: the text again, to say why and where.
+            const std::optional<host::TextAsset> text = csvAsset->Read();
+            if (!text) {
+                // Named at start, but gone (or unreadable) by now.
+                host::Log::Error("File: " + csvAsset->path + " does not exist!");
+                return table;
+            }
+            records = CSVParser::ParseEntries<T>(*text, &error);
+        }
     } catch (const std::bad_alloc&) {
         // What was made so far is given back on the way out; the other
         // tables and the app go on.

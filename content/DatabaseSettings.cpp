@@ -11,6 +11,11 @@ std::optional<host::TextAsset> TableReference::Read() const {
     return resources->LoadText(path);
 }
 
+std::unique_ptr<host::WholeFile> TableReference::ReadFile() const {
+    if (given || !resources) return nullptr;
+    return resources->LoadTextFile(path);
+}
+
 std::shared_ptr<const DatabaseSettings> DatabaseSettings::Load(const host::Resources& resources,
                                                                std::string_view path) {
     const auto asset = resources.LoadAsset(path, TYPE);

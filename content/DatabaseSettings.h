@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "host/io/Resources.h"
+#include "host/io/WholeFile.h"
 
 namespace content {
 
@@ -22,6 +23,11 @@ public:
 
     // The table's text; nothing when it cannot be read (logged).
     std::optional<host::TextAsset> Read() const;
+    // The table's text in a block of its own, for a loader that writes over
+    // it and keeps it; null for a text given outright (Read that) or when
+    // it cannot be read (logged).
+    std::unique_ptr<host::WholeFile> ReadFile() const;
+    bool IsGiven() const { return given.has_value(); }
 
 private:
     std::shared_ptr<const host::Resources> resources;

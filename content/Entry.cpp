@@ -2,7 +2,7 @@
 
 namespace content {
 
-bool Entry::AssignColumn(int, std::string_view) {
+bool Entry::AssignColumn(int, const RowCell&) {
     return true;
 }
 

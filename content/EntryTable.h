@@ -10,116 +10,127 @@
 #include <utility>
 #include <vector>
 
+#include "content/CellText.h"
 #include "host/io/PageBlock.h"
 
 namespace content {
 
-// Text that the records of one table view: an arena that the loader copies
-// the kept cells into (unescaped), in blocks that never move, and any texts
-// kept whole alongside (a tool that also shows the rows as written).
+// The text that the records of one table's cells view, length-prefixed (see
+// CellText), in blocks that never move: the block the table's text was read
+// into, whose front the loader writes the kept cells over once the reader is
+// past them (so that a large table's text costs no second copy), and an arena
+// for the cells that do not fit there (and for tables given as text), plus
+// any sources kept alongside (a tool that also shows the rows as written).
 class TableText {
 public:
     TableText() = default;
-    // A text moved from is empty: its arena's current block went with the
-    // move, so it must not write there any more.
-    TableText(TableText&& other) noexcept
-        : kept(std::move(other.kept)),
-          keptTexts(std::move(other.keptTexts)),
-          blocks(std::move(other.blocks)),
-          current(std::exchange(other.current, nullptr)),
-          currentBlock(std::exchange(other.currentBlock, 0)),
-          room(std::exchange(other.room, 0)),
-          used(std::exchange(other.used, 0)),
-          held(std::exchange(other.held, 0)) {
-        other.kept.clear();
-        other.keptTexts.clear();
-        other.blocks.clear();
-    }
+    // A text moved from is empty: its blocks went with the move, so it must
+    // not write there any more.
+    TableText(TableText&& other) noexcept { Take(other); }
     TableText& operator=(TableText&& other) noexcept {
-        if (this != &other) {
-            kept = std::move(other.kept);
-            keptTexts = std::move(other.keptTexts);
-            blocks = std::move(other.blocks);
-            current = std::exchange(other.current, nullptr);
-            currentBlock = std::exchange(other.currentBlock, 0);
-            room = std::exchange(other.room, 0);
-            used = std::exchange(other.used, 0);
-            held = std::exchange(other.held, 0);
-            other.kept.clear();
-            other.keptTexts.clear();
-            other.blocks.clear();
-        }
+        if (this != &other) Take(other);
         return *this;
     }
     TableText(const TableText&) = delete;
     TableText& operator=(const TableText&) = delete;
 
-    // Keeps `source` (whatever owns `text`) alive with the table.
-    void Keep(std::shared_ptr<const void> source, std::string_view text) {
-        kept.push_back(std::move(source));
-        keptTexts.push_back(text);
+    // Keeps `source` alive with the table.
+    void Keep(std::shared_ptr<const void> source) { kept.push_back(std::move(source)); }
+
+    // A copy of `text` in the arena, which lives as long as the table.
+    CellText Cell(std::string_view text) {
+        if (text.empty()) return CellText::At(CellText::EMPTY);
+        const std::size_t bytes = CellText::PrefixBytes(text.size()) + text.size();
+        char* at = Place(bytes);
+        std::memcpy(CellText::WritePrefix(at, text.size()), text.data(), text.size());
+        held += bytes;
+        return CellText::At(at);
     }
 
-    // A view of `cell` that lives as long as the table: the cell itself when
-    // it lies in a kept text, else a copy in the arena.
-    std::string_view Hold(std::string_view cell) {
-        const auto at = reinterpret_cast<std::uintptr_t>(cell.data());
-        for (std::string_view text : keptTexts) {
-            const auto begin = reinterpret_cast<std::uintptr_t>(text.data());
-            if (at >= begin && at + cell.size() <= begin + text.size()) return cell;
-        }
-        return Copy(cell);
+    // Takes the block the table's text was read into (see Compact); the
+    // text's bytes are overwritten from its start.
+    void Adopt(host::PageBlock block) {
+        adopted = std::move(block);
+        compactAt = static_cast<char*>(adopted.Data());
+    }
+    // `cell` kept in the adopted block when it fits below `limit`, a place
+    // in that block that nothing reads again; else in the arena. `cell` may
+    // lie in the block, at or above `limit`.
+    CellText Compact(std::string_view cell, const char* limit) {
+        if (cell.empty()) return CellText::At(CellText::EMPTY);
+        const std::size_t bytes = CellText::PrefixBytes(cell.size()) + cell.size();
+        // As integers: the arena's cells are not in the block.
+        const auto at = reinterpret_cast<std::uintptr_t>(compactAt);
+        if (compactAt == nullptr || reinterpret_cast<std::uintptr_t>(limit) - at < bytes ||
+            reinterpret_cast<std::uintptr_t>(limit) < at)
+            return Cell(cell);
+        char* const cellAt = compactAt;
+        std::memcpy(CellText::WritePrefix(cellAt, cell.size()), cell.data(), cell.size());
+        compactAt += bytes;
+        held += bytes;
+        return CellText::At(cellAt);
     }
 
-    // A copy of `cell` in the arena, which lives as long as the table.
-    std::string_view Copy(std::string_view cell) {
-        if (cell.empty()) return std::string_view("");
-        held += cell.size();
-        if (room - used < cell.size()) {
-            // Blocks double as the table grows, so a large table's text lands
-            // on large pages in a few blocks; a long cell gets its own.
-            const std::size_t next = std::min(room == 0 ? FIRST_BLOCK : 2 * room, LARGEST_BLOCK);
-            if (cell.size() > next / 4) {
-                char* copy = Place(cell.size());
-                std::memcpy(copy, cell.data(), cell.size());
-                return {copy, cell.size()};
-            }
-            Trim();
-            current = Place(next);
-            currentBlock = blocks.size() - 1;
-            room = next;
-            used = 0;
-        }
-        char* copy = current + used;
-        std::memcpy(copy, cell.data(), cell.size());
-        used += cell.size();
-        return {copy, cell.size()};
-    }
-
-    // Once the last cell is in: the unused end of the current block goes back.
+    // Once the last cell is in: the unused ends of the current arena block
+    // and of the adopted block go back.
     void Trim() noexcept {
-        if (current != nullptr) blocks[currentBlock].Trim(used);
+        TrimArena();
+        if (compactAt != nullptr)
+            adopted.Trim(std::size_t(compactAt - static_cast<char*>(adopted.Data())));
     }
 
-    // Whether `at` lies in this arena (for checks).
+    // Whether `at` lies in this table's text (for checks).
     bool InArena(const char* at) const {
         // As integers: `<` between pointers into different blocks is undefined.
         const auto where = reinterpret_cast<std::uintptr_t>(at);
-        for (const host::PageBlock& block : blocks) {
+        const auto in = [where](const host::PageBlock& block) {
             const auto begin = reinterpret_cast<std::uintptr_t>(block.Data());
-            if (where >= begin && where - begin < block.Size()) return true;
-        }
-        return false;
+            return where >= begin && where - begin < block.Size();
+        };
+        return in(adopted) || std::any_of(blocks.begin(), blocks.end(), in);
     }
 
-    // The bytes copied into the arena (for measuring).
+    // The bytes the kept cells take, lengths included (for measuring).
     std::size_t HeldBytes() const { return held; }
 
 private:
     static constexpr std::size_t FIRST_BLOCK = 16 * 1024;
     static constexpr std::size_t LARGEST_BLOCK = 2 * host::PageBlock::LARGE_PAGE;
 
+    void TrimArena() noexcept {
+        if (current != nullptr) blocks[currentBlock].Trim(used);
+    }
+
+    void Take(TableText& other) noexcept {
+        kept = std::exchange(other.kept, {});
+        blocks = std::exchange(other.blocks, {});
+        current = std::exchange(other.current, nullptr);
+        currentBlock = std::exchange(other.currentBlock, 0);
+        room = std::exchange(other.room, 0);
+        used = std::exchange(other.used, 0);
+        adopted = std::move(other.adopted);
+        compactAt = std::exchange(other.compactAt, nullptr);
+        held = std::exchange(other.held, 0);
+    }
+
+    // Room for `bytes` in the arena.
     char* Place(std::size_t bytes) {
+        if (room - used < bytes) {
+            // Blocks double as the table grows, so a large table's text lands
+            // on large pages in a few blocks; a long cell gets its own.
+            const std::size_t next = std::min(room == 0 ? FIRST_BLOCK : 2 * room, LARGEST_BLOCK);
+            if (bytes > next / 4) return NewBlock(bytes);
+            TrimArena();
+            current = NewBlock(next);
+            currentBlock = blocks.size() - 1;
+            room = next;
+            used = 0;
+        }
+        char* at = current + used;
+        used += bytes;
+        return at;
+    }
+    char* NewBlock(std::size_t bytes) {
         host::PageBlock block(bytes);
         if (block.Data() == nullptr) throw std::bad_alloc();
         blocks.push_back(std::move(block));
@@ -127,12 +138,13 @@ private:
     }
 
     std::vector<std::shared_ptr<const void>> kept;
-    std::vector<std::string_view> keptTexts;
     std::vector<host::PageBlock> blocks;
     char* current = nullptr;
     std::size_t currentBlock = 0;
     std::size_t room = 0;
     std::size_t used = 0;
+    host::PageBlock adopted;
+    char* compactAt = nullptr;  // where the next compacted cell goes
     std::size_t held = 0;
 };
 

@@ -47,7 +47,7 @@ public:
     // tables written before the column existed.
     CellText Explanation;
 
-    bool AssignColumn(int columnIndex, std::string_view value) override;
+    bool AssignColumn(int columnIndex, const RowCell& cell) override;
     // The columns AssignColumn keeps as text (the type words, the question, the article, the
     // picture, the explanation): only these outlive the read text of the table.
     static constexpr std::uint64_t TEXT_COLUMNS = 0b110'1111'1100;
@@ -92,37 +92,37 @@ private:
 };
 
 // In the header, so that the loader, which calls it for every cell, inlines it.
-inline bool QuestionEntry::AssignColumn(int columnIndex, std::string_view value) {
+inline bool QuestionEntry::AssignColumn(int columnIndex, const RowCell& cell) {
     switch (columnIndex) {
         case 0:
-            return AssignIntegerCell(QuestionID, value);
+            return AssignIntegerCell(QuestionID, cell.text);
         case 1:
-            return AssignIntegerCell(ChapterID, value);
+            return AssignIntegerCell(ChapterID, cell.text);
         case 2:
-            QuestionTypeString = value;
+            QuestionTypeString = cell.kept;
             return true;
         case 3:
-            Question = value;
+            Question = cell.kept;
             return true;
         case 4:
-            ArticleTitle = value;
+            ArticleTitle = cell.kept;
             return true;
         case 5:
-            ArticleText = value;
+            ArticleText = cell.kept;
             return true;
         case 6:
-            ArticleSource = value;
+            ArticleSource = cell.kept;
             return true;
         case 7:
-            ImagePath = value;
+            ImagePath = cell.kept;
             return true;
         case 8:
-            return AssignIntegerCell(Order, value);
+            return AssignIntegerCell(Order, cell.text);
         case 9:
-            AnswerTypeString = value;
+            AnswerTypeString = cell.kept;
             return true;
         case 10:
-            Explanation = value;
+            Explanation = cell.kept;
             return true;
         default:
             return true;

@@ -21,7 +21,7 @@ public:
     CellText ColorString;  // "#46802a"
     int Order = 0;         // stored, never read
 
-    bool AssignColumn(int columnIndex, std::string_view value) override;
+    bool AssignColumn(int columnIndex, const RowCell& cell) override;
     // The columns AssignColumn keeps as text (Name, ColorString): only these
     // outlive the read text of the table.
     static constexpr std::uint64_t TEXT_COLUMNS = 0b110;
@@ -39,18 +39,18 @@ private:
 };
 
 // In the header, so that the loader, which calls it for every cell, inlines it.
-inline bool ThemeEntry::AssignColumn(int columnIndex, std::string_view value) {
+inline bool ThemeEntry::AssignColumn(int columnIndex, const RowCell& cell) {
     switch (columnIndex) {
         case 0:
-            return AssignIntegerCell(ThemeID, value);
+            return AssignIntegerCell(ThemeID, cell.text);
         case 1:
-            Name = value;
+            Name = cell.kept;
             return true;
         case 2:
-            ColorString = value;
+            ColorString = cell.kept;
             return true;
         case 3:
-            return AssignIntegerCell(Order, value);
+            return AssignIntegerCell(Order, cell.text);
         default:
             return true;
     }

@@ -338,9 +338,9 @@ private:
             table.file.clear();
             return;
         }
-        // The records view the text; the table keeps it.
+        // The rows view the text as written; the table keeps it.
         const std::string_view text = loaded->Text();
-        table.entries.Text().Keep(loaded->Owner(), text);
+        table.entries.Text().Keep(loaded->Owner());
         if (const auto bad = FirstInvalidUtf8(text)) {
             const auto at = host::PositionOfOffset(text, *bad);
             Error(table.file, {at.line, at.column},
@@ -372,7 +372,9 @@ private:
                                 "a text of " + std::to_string(cells[i].size()) +
                                     " bytes; the app shows only its first " +
                                     std::to_string(host::TextGraphic::MAX_TEXT_BYTES));
-                    if (row.entry->T::AssignColumn(int(i), table.entries.Text().Hold(cells[i])))
+                    if (row.entry->T::AssignColumn(
+                            int(i),
+                            content::RowCell(cells[i], table.entries.Text().Cell(cells[i]))))
                         continue;
                     Error(table.file, row.At(i),
                           "not a 32-bit integer: " + Quoted(cells[i]) +

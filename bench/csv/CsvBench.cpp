@@ -31,8 +31,10 @@
 
 #include "content/CSVParser.h"
 #include "content/QuestionEntry.h"
+#include "host/core/Utf16.h"
 #include "host/io/CsvReader.h"
 #include "host/io/Resources.h"
+#include "host/io/WholeFile.h"
 
 #if QUIZ_BENCH_LIBCSV
 #include <csv.h>
@@ -132,12 +134,14 @@ std::size_t CountRows(std::string_view table) {
 }
 
 // The records as the app makes them: the file read by the resource loader,
-// the kept cells copied into the table's arena and the read text dropped.
+// the kept cells written over the front of the read text, the rest of it
+// given back.
 std::optional<content::EntryTable<content::QuestionEntry>> LoadRecords(
     const host::Resources& resources) {
-    const auto asset = resources.LoadText("questions");
-    if (!asset) return std::nullopt;
-    return content::CSVParser::ParseEntries<content::QuestionEntry>(*asset);
+    auto file = resources.LoadTextFile("questions");
+    if (!file) return std::nullopt;
+    const std::string_view text = host::StripBom(file->View());
+    return content::CSVParser::ParseEntriesInPlace<content::QuestionEntry>(file->TakeBlock(), text);
 }
 
 // The same records over a mapping of the file instead of a private copy:

@@ -215,6 +215,7 @@ bool CsvReader::ParseRow(std::vector<std::string_view>& cells) {
     const char* const data = text.data();
     const char* const end = data + text.size();
     const auto offsetOf = [data](const char* p) { return std::size_t(p - data); };
+    rowOffset = pos;
     const char* p = data + pos;
     StopFinder stops(data, end);
     while (true) {

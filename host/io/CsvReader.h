@@ -62,6 +62,11 @@ public:
     // Position of a byte offset in the text.
     CsvPosition PositionOf(std::size_t offset) const;
 
+    // Where the last row read begins (the start of its line), as a byte
+    // offset in the text: the reader never reads the text before it again,
+    // except to find a place asked of it.
+    std::size_t RowOffset() const { return rowOffset; }
+
 private:
     // A cell of the current row with "" in it: its text without the doubled
     // quotes is unescaped[offset, offset + length).
@@ -78,6 +83,7 @@ private:
 
     std::string_view text;
     std::size_t pos = 0;
+    std::size_t rowOffset = 0;
     std::vector<std::size_t> cellStarts;  // offsets in the text, one per cell of the row
     std::string unescaped;
     std::vector<UnescapedCell> unescapedCells;

@@ -252,14 +252,19 @@ std::vector<ConfigAsset> Resources::LoadAll(std::string_view folder, std::string
 }
 
 std::optional<TextAsset> Resources::LoadText(std::string_view path) const {
-    if (!Admit(path)) return std::nullopt;
-    const auto file = ResolveFile(std::string(path) + ".csv");
-    if (!file) return std::nullopt;
-    auto read = ReadChecked(*file);
-    if (!read) return std::nullopt;
-    std::shared_ptr<const WholeFile> bytes = std::move(*read);
+    std::shared_ptr<const WholeFile> bytes = LoadTextFile(path);
+    if (!bytes) return std::nullopt;
     const std::string_view text = bytes->View();
     return TextAsset{std::string(path), std::move(bytes), text};
+}
+
+std::unique_ptr<WholeFile> Resources::LoadTextFile(std::string_view path) const {
+    if (!Admit(path)) return nullptr;
+    const auto file = ResolveFile(std::string(path) + ".csv");
+    if (!file) return nullptr;
+    auto read = ReadChecked(*file);
+    if (!read) return nullptr;
+    return std::move(*read);
 }
 
 bool Resources::HasText(std::string_view path) const {

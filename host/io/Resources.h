@@ -70,6 +70,10 @@ public:
     // The text resource `<path>.csv`; nothing if there is none, or when it
     // cannot be read whole (logged).
     std::optional<TextAsset> LoadText(std::string_view path) const;
+    // The same bytes read into a block of their own that the caller may
+    // write over and keep (byte-order mark not dropped); null when
+    // LoadText would give nothing.
+    std::unique_ptr<WholeFile> LoadTextFile(std::string_view path) const;
     // Whether there is a text resource `<path>.csv`, without reading it.
     bool HasText(std::string_view path) const;
 

@@ -31,6 +31,13 @@ public:
 
     std::string_view View() const { return {static_cast<const char*>(block.Data()), size}; }
 
+    // Hands the block that holds the bytes to a caller that keeps (and may
+    // write over) them; this is empty afterwards.
+    PageBlock TakeBlock() {
+        size = 0;
+        return std::move(block);
+    }
+
 private:
     WholeFile() = default;
 

@@ -1,5 +1,4 @@
-// A cell's assignment when making its holder fails, and addresses that do not
-// leave room for the length beside them.
+// A cell's copies and assignments when no memory can be had.
 
 #include <gtest/gtest.h>
 
@@ -8,8 +7,10 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/CellText.h"
+#include "content/EntryTable.h"
 
 using content::CellText;
 
@@ -43,67 +44,38 @@ void operator delete(void* p, std::size_t) noexcept {
 
 namespace {
 
-// A long cell keeps its view in a holder; when the next holder cannot be
-// made, the cell keeps its old text and is freed once (a double free here
-// aborts, or is reported by the address sanitizer).
-TEST(CellTextFaults, AssignmentThatCannotMakeItsHolderKeepsTheOldText) {
-    const std::string first(70000, 'a');
-    const std::string second(80000, 'b');
-    const std::string shortText = "kort";
-    struct Case {
-        const char* name;
-        void (*assign)(CellText& cell, const CellText& other, std::string_view text);
+// A table makes its cells (and may fail to find room for them); a cell once
+// made is a pointer, so copying and assigning it cannot fail, whatever its
+// length, even when no allocation would succeed.
+TEST(CellTextFaults, CopyingAndAssigningCellsNeedsNoMemory) {
+    content::TableText text;
+    std::vector<std::string> texts;
+    for (const std::size_t length : {0, 1, 127, 128, 16383, 16384, 70000, 200000})
+        texts.push_back(std::string(length, char('a' + texts.size())));
+    std::vector<CellText> cells;
+    for (const std::string& t : texts) cells.push_back(text.Cell(t));
+    cells.push_back(CellText());
+    // Checked without gtest while allocations fail: its messages allocate.
+    const auto holds = [&](const CellText& cell, std::size_t i) {
+        return i == texts.size() ? !cell.has_value() : cell == texts[i];
     };
-    const Case cases[] = {
-        {"from text", [](CellText& cell, const CellText&, std::string_view text) { cell = text; }},
-        {"from a long cell",
-         [](CellText& cell, const CellText& other, std::string_view) { cell = other; }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        for (const std::string* before : {&first, &shortText}) {
-            const CellText other(std::string_view{second});
-            {
-                CellText cell(std::string_view{*before});
-                failAllocations = 1;
-                EXPECT_THROW(c.assign(cell, other, second), std::bad_alloc);
-                failAllocations = 0;
-                EXPECT_EQ(cell, *before);
-                EXPECT_EQ(cell->data(), before->data());
-                c.assign(cell, other, second);
-                EXPECT_EQ(cell, second);
-            }
-            // Copies made before and after the failure stay whole too.
-            CellText copy(std::string_view{first});
-            CellText kept = copy;
-            failAllocations = 1;
-            EXPECT_THROW(CellText{copy}, std::bad_alloc);
-            failAllocations = 0;
-            EXPECT_EQ(kept, first);
+    std::vector<CellText> copies(cells.size());
+    int wrong = 0;
+    failAllocations = 1;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        for (std::size_t j = 0; j < cells.size(); ++j) {
+            CellText cell = cells[j];
+            CellText moved = std::move(cell);
+            cell = cells[i];
+            wrong += !holds(cell, i) + !holds(moved, j);
+            moved = cell;
+            wrong += !holds(moved, i);
         }
+        copies[i] = cells[i];
     }
+    failAllocations = 0;
+    EXPECT_EQ(wrong, 0);
+    for (std::size_t i = 0; i < cells.size(); ++i) EXPECT_TRUE(holds(copies[i], i)) << i;
 }
-
-#if defined(__x86_64__) || defined(_M_X64)
-// An address with its top bits in use cannot carry the length: the cell
-// keeps the whole view, short or long, and copies and moves keep it.
-TEST(CellTextFaults, HighAddressesKeepTheirWholeView) {
-    const auto* high = reinterpret_cast<const char*>(std::uintptr_t(0xFFFF800000001000u));
-    for (const std::size_t size : {std::size_t(0), std::size_t(5), std::size_t(70000)}) {
-        SCOPED_TRACE(size);
-        CellText cell(std::string_view(high, size));
-        ASSERT_TRUE(cell.has_value());
-        EXPECT_EQ(cell->data(), high);
-        EXPECT_EQ(cell->size(), size);
-        CellText copy = cell;
-        CellText moved = std::move(cell);
-        EXPECT_FALSE(cell.has_value());
-        EXPECT_EQ(copy->data(), high);
-        EXPECT_EQ(moved->size(), size);
-        copy = moved;
-        EXPECT_EQ(copy->data(), high);
-    }
-}
-#endif
 
 }  // namespace

@@ -71,18 +71,18 @@ TEST(EntryTable, AMovedFromTableHoldsNewCellsInAnArenaOfItsOwn) {
     const std::string second = "tweede";
     EntryTable<Counted> from;
     {
-        const std::string_view held = from.Text().Hold(first);
+        const content::CellText held = from.Text().Cell(first);
         EntryTable<Counted> to(std::move(from));
         EXPECT_EQ(held, first);
         // The arena went with `to` and goes with it now; writing there after
         // this is a use after free (caught under the sanitizers).
     }
-    const std::string_view again = from.Text().Hold(second);
+    const content::CellText again = from.Text().Cell(second);
     EXPECT_EQ(again, second);
     {
         EntryTable<Counted> to;
         to = std::move(from);
         EXPECT_EQ(again, second);
     }
-    EXPECT_EQ(from.Text().Hold(first), first);
+    EXPECT_EQ(from.Text().Cell(first), first);
 }

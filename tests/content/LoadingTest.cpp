@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "content/CSVParser.h"
 #include "content/DatabaseManager.h"
 #include "host/core/Log.h"
+#include "host/io/PageBlock.h"
 
 using namespace content;
 using host::LogCapture;
@@ -286,10 +289,11 @@ TEST(CSVParser, KeepsEveryTextCellInTheTablesArenaAndRepeatedWordsOnce) {
     EXPECT_EQ(q[0]->AnswerTypeString->data(), q[3]->AnswerTypeString->data());
 }
 
-TEST(CellText, ReadsLikeAnOptionalStringAndRefusesTemporaries) {
+TEST(CellText, ReadsLikeAnOptionalStringAndOnlyATableMakesOne) {
+    TableText arena;
     const CellText absent;
-    const CellText empty("");
-    const CellText text("Amsterdam");
+    const CellText empty = arena.Cell("");
+    const CellText text = arena.Cell("Amsterdam");
     EXPECT_FALSE(absent.has_value());
     EXPECT_TRUE(empty.has_value());
     EXPECT_NE(absent, empty);
@@ -300,46 +304,104 @@ TEST(CellText, ReadsLikeAnOptionalStringAndRefusesTemporaries) {
     EXPECT_EQ(std::optional<std::string>(absent), std::nullopt);
     EXPECT_EQ(std::optional<std::string>(empty), std::string());
     EXPECT_THROW((void)absent.value(), std::bad_optional_access);
-    // A view of a string about to die would dangle.
-    static_assert(!std::is_constructible_v<CellText, std::string&&>);
-    static_assert(!std::is_assignable_v<CellText&, std::string&&>);
-    static_assert(std::is_assignable_v<CellText&, const char*>);
+    // A cell made of any other text would dangle, or need a holder of its own.
+    static_assert(!std::is_constructible_v<CellText, std::string_view>);
+    static_assert(!std::is_constructible_v<CellText, const char*>);
+    static_assert(!std::is_assignable_v<CellText&, const char*>);
 }
 
-TEST(CellText, ViewsAnyBytesOfAnyLengthAndCopiesKeepThem) {
-    // Lengths around the largest one kept beside the address, with NUL bytes
-    // inside and at the ends.
-    for (const std::size_t length : {std::size_t(1), std::size_t(65534), std::size_t(65535),
-                                     std::size_t(65536), std::size_t(200000)}) {
+TEST(CellText, KeepsAnyBytesOfAnyLengthAndCopiesShareThem) {
+    // Lengths on both sides of each size of the length in front of the text,
+    // with NUL bytes inside and at the ends.
+    TableText arena;
+    for (const std::size_t length :
+         {std::size_t(1), std::size_t(127), std::size_t(128), std::size_t(16383),
+          std::size_t(16384), std::size_t(65536), std::size_t(2097151), std::size_t(2097152)}) {
         std::string bytes(length, 'a');
         bytes.front() = '\0';
         bytes[length / 2] = '\0';
         bytes.back() = '\0';
-        const std::string_view text = bytes;
         SCOPED_TRACE(length);
-        CellText cell(text);
+        CellText cell = arena.Cell(bytes);
         ASSERT_TRUE(cell.has_value());
-        EXPECT_EQ(*cell, text);
+        EXPECT_EQ(*cell, bytes);
         EXPECT_EQ(cell->size(), length);
-        EXPECT_EQ(cell->data(), text.data()) << "a view, not a copy";
-        CellText copy = cell;
-        CellText assigned("x");
+        EXPECT_TRUE(arena.InArena(cell->data())) << "a copy the table owns";
+        const CellText copy = cell;
+        CellText assigned = arena.Cell("x");
         assigned = cell;
         cell.reset();
         EXPECT_FALSE(cell.has_value());
-        EXPECT_EQ(copy, text);
-        EXPECT_EQ(assigned, copy);
-        EXPECT_EQ(assigned->data(), text.data());
-        CellText moved = std::move(copy);
-        EXPECT_EQ(moved, text);
-        assigned = "y";
-        EXPECT_EQ(assigned, "y");
+        EXPECT_EQ(copy, bytes);
+        EXPECT_EQ(assigned->data(), copy->data());
         assigned = std::nullopt;
         EXPECT_EQ(assigned, std::nullopt);
     }
-    const std::string empty;
-    EXPECT_TRUE(CellText(std::string_view(empty.data(), 0)).has_value());
-    EXPECT_TRUE(CellText(std::string_view()).has_value()) << "a present empty cell";
+}
+
+namespace {
+
+// `text` in a block of its own, as the loader reads a table.
+host::PageBlock BlockOf(std::string_view text) {
+    host::PageBlock block(text.size());
+    std::copy(text.begin(), text.end(), static_cast<char*>(block.Data()));
+    return block;
+}
+
+// The table of `text` parsed over a block of its own; `read` is where that
+// block is.
+std::optional<EntryTable<QuestionEntry>> ParseInPlace(std::string_view text,
+                                                      std::string_view* read) {
+    host::PageBlock block = BlockOf(text);
+    const std::string_view inBlock(static_cast<const char*>(block.Data()), text.size());
+    *read = inBlock;
+    return CSVParser::ParseEntriesInPlace<QuestionEntry>(std::move(block), inBlock);
+}
+
+// Every text cell of every row, as one list.
+std::vector<std::optional<std::string>> TextCells(const EntryTable<QuestionEntry>& rows) {
+    std::vector<std::optional<std::string>> cells;
+    for (const QuestionEntry* q : rows)
+        for (const CellText* cell :
+             {&q->QuestionTypeString, &q->Question, &q->ArticleTitle, &q->ArticleText,
+              &q->ArticleSource, &q->ImagePath, &q->AnswerTypeString, &q->Explanation})
+            cells.push_back(*cell);
+    return cells;
+}
+
+}  // namespace
+
+TEST(CSVParser, ATableParsedOverItsOwnTextKeepsItsCellsThereAndReadsAsACopy) {
+    // Long and short cells, quoted ones with doubled quotes and line breaks,
+    // repeated words, and a first cell with no room before it.
+    std::string table =
+        "\xEF\xBB\xBF"
+        "1,1,standaard,\"Een, twee?\",,,,,1,open\r\n";
+    for (int id = 2; id < 400; ++id)
+        table += std::to_string(id) + ",7,artikel,Vraag " + std::to_string(id) + ",\"Titel \"\"" +
+                 std::to_string(id) + "\"\"\",\"Regel\r\nregel\n" +
+                 std::string(std::size_t(id) * 3, 'x') + "\",Bron,,1,meerkeuze" +
+                 (id % 3 ? ",Uitleg\n" : "\n");
+    table += "400,7,standaard," + std::string(20000, 'L') + ",,,,,1,open";
+    const auto copied = CSVParser::ParseEntries<QuestionEntry>(std::string_view(table).substr(3));
+    std::string_view read;
+    const auto inPlace = ParseInPlace(table.substr(3), &read);
+    ASSERT_TRUE(copied && inPlace);
+    ASSERT_EQ(inPlace->size(), 400u);
+    EXPECT_EQ(TextCells(*inPlace), TextCells(*copied));
+    EXPECT_EQ((*inPlace)[398]->QuestionID, 399);
+    EXPECT_EQ((*inPlace)[5]->ArticleTitle, "Titel \"6\"");
+    // Nearly every kept cell is in the read block; the first had no room.
+    const auto inRead = [read](const CellText& cell) {
+        const auto at = reinterpret_cast<std::uintptr_t>(cell->data());
+        const auto begin = reinterpret_cast<std::uintptr_t>(read.data());
+        return at >= begin && at - begin < read.size();
+    };
+    EXPECT_FALSE(inRead((*inPlace)[0]->Question));
+    const auto articles = std::count_if(inPlace->begin(), inPlace->end(), [&](auto* q) {
+        return inRead(q->ArticleText) && inRead(q->Question);
+    });
+    EXPECT_GE(articles, 390);
 }
 
 TEST(CSVParser, LongCellsAndNulBytesReachTheRecordWhole) {

@@ -138,7 +138,8 @@ TEST_F(Lookups, ThemeColour) {
     EXPECT_FLOAT_EQ(green.g, 0x80 / 255.0f);
     EXPECT_FLOAT_EQ(green.b, 0x2a / 255.0f);
     EXPECT_FLOAT_EQ(green.a, 1.0f);
-    Theme(0).ColorString = "#ffffff";
+    TableText text;
+    Theme(0).ColorString = text.Cell("#ffffff");
     EXPECT_EQ(Theme(0).GetColor(), green);  // cached
     EXPECT_EQ(Theme(1).GetColor(), host::Color::Clear());
     EXPECT_EQ(Theme(2).GetColor(), host::Color::Black());

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "TempResources.h"
 #include "content/ApplicationProfile.h"
 #include "content/ApplicationSettings.h"
@@ -158,4 +161,48 @@ TEST_F(Profiles, TheManagerReadsTheNamedTablesWhenItLoads) {
     EXPECT_EQ(log.Messages(LogLevel::Error),
               (std::vector<std::string>{"File:  does not exist!", "File:  does not exist!",
                                         "File: Database/Chapters does not exist!"}));
+}
+
+TEST_F(Profiles, ATableReadOverItsOwnTextNamesTheRightPlaceOfItsError) {
+    // The loader writes the cells it keeps over the rows before the bad one:
+    // the error's line and column must still be those of the file.
+    std::string good;
+    for (int id = 1; id <= 300; ++id)
+        good += std::to_string(id) + ",7,artikel,\"V\r\n" + std::to_string(id) +
+                "\",\"T\"\"\",\"A\nB\rC\",,,1,open\n\n  \r\n";
+    const struct {
+        std::string bad;
+        const char* error;
+    } cases[] = {
+        {"301,7,standaard,Vraag,,,,,x1,open\n",
+         "line 1801, column 27: not a 32-bit integer: \"x1\""},
+        {"301,7,standaard,Vr\"aag,,,,,1,open\n",
+         "line 1801, column 19: double quote inside a cell that is not quoted: \"Vr\"aag\""},
+        {"301,7,x,\"a\r\nb\",,,,,1x,open\n", "line 1802, column 8: not a 32-bit integer: \"1x\""},
+    };
+    dir.Write("Database/DatabaseSettings.json",
+              R"({"type": "DatabaseSettings", "Questions": "Database/Questions"})");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        dir.Write("Database/Questions.csv", good + c.bad);
+        DatabaseManager db;
+        db.databaseSettings = DatabaseSettings::Load(host::Resources(dir.root));
+        LogCapture log;
+        db.Awake();
+        EXPECT_TRUE(db.QuestionEntries().empty());
+        const auto errors = log.Messages(LogLevel::Error);
+        EXPECT_NE(std::find(errors.begin(), errors.end(),
+                            "Cannot read table Database/Questions.csv at " + std::string(c.error) +
+                                ". The table stays empty."),
+                  errors.end())
+            << ::testing::PrintToString(errors);
+    }
+    // And a good one loads whole.
+    dir.Write("Database/Questions.csv", good);
+    DatabaseManager db;
+    db.databaseSettings = DatabaseSettings::Load(host::Resources(dir.root));
+    db.Awake();
+    ASSERT_EQ(db.QuestionEntries().size(), 300u);
+    EXPECT_EQ(db.QuestionEntries()[299]->Question, "V\r\n300");
+    EXPECT_EQ(db.QuestionEntries()[299]->ArticleTitle, "T\"");
 }

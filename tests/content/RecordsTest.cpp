@@ -57,7 +57,8 @@ TEST(Records, StartAbsentAndTakeOnlyTheirColumns) {
     // Columns outside the layout change nothing, negative ones included.
     EXPECT_TRUE(question.AssignColumn(-1, "x"));
     EXPECT_TRUE(question.AssignColumn(11, "x"));
-    EXPECT_TRUE(question.AssignColumn(3, ""));
+    TableText text;
+    EXPECT_TRUE(question.AssignColumn(3, RowCell("", text.Cell(""))));
     EXPECT_EQ(question.Question, std::string());  // empty, not absent
     EXPECT_FALSE(question.AssignColumn(0, "7a"));
     EXPECT_FALSE(question.AssignColumn(8, ""));
@@ -139,12 +140,13 @@ TEST(Records, ExplanationIsTheOptionalLastColumn) {
 
 TEST(Records, ResolvedTypeIsCachedButNoneIsComparedAgain) {
     QuestionEntry question;
-    question.QuestionTypeString = "standaard";
-    question.AnswerTypeString = "Open";
+    TableText text;
+    question.QuestionTypeString = text.Cell("standaard");
+    question.AnswerTypeString = text.Cell("Open");
     EXPECT_EQ(question.GetQuestionType(), QuestionType::Default);
     EXPECT_EQ(question.GetAnswerType(), AnswerType::None);
-    question.QuestionTypeString = "artikel";
-    question.AnswerTypeString = "open";
+    question.QuestionTypeString = text.Cell("artikel");
+    question.AnswerTypeString = text.Cell("open");
     EXPECT_EQ(question.GetQuestionType(), QuestionType::Default);
     EXPECT_EQ(question.GetAnswerType(), AnswerType::Open);
 }

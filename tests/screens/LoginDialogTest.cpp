@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/EntryTable.h"
 #include "content/ThemeEntry.h"
 #include "host/core/Log.h"
 #include "host/gui/Button.h"
@@ -234,9 +235,10 @@ TEST(ChoicePanel, ChoosingWithoutCallbackOnlyHides) {
 }
 
 namespace {
-content::ThemeEntry ThemeOfColor(const char* html) {
+// A theme whose colour cell `text` keeps.
+content::ThemeEntry ThemeOfColor(content::TableText& text, const char* html) {
     content::ThemeEntry theme;
-    theme.ColorString = html;
+    theme.ColorString = text.Cell(html);
     return theme;
 }
 
@@ -266,7 +268,8 @@ struct ColorerScene {
 
 TEST(DynamicColorer, ThemeColourGoesOnlyWhereItsNameSays) {
     ColorerScene s;
-    const content::ThemeEntry theme = ThemeOfColor("#336699");  // (0.2, 0.4, 0.6, 1)
+    content::TableText text;
+    const content::ThemeEntry theme = ThemeOfColor(text, "#336699");  // (0.2, 0.4, 0.6, 1)
     auto& main = s.Add("Main", DynamicColorer::ColorName::ThemeColor);
     auto& light = s.Add("Light", DynamicColorer::ColorName::SecondaryThemeColor);
     auto& result = s.Add("Result", DynamicColorer::ColorName::ChapterResultColor);
@@ -293,7 +296,8 @@ TEST(DynamicColorer, ResultColourGoesEverywhereAndNoResultChangesNothing) {
 
 TEST(ChoicePanel, ColorChildrenReachesHiddenThemeColourersOnly) {
     DialogScene s;
-    const content::ThemeEntry theme = ThemeOfColor("#336699");
+    content::TableText text;
+    const content::ThemeEntry theme = ThemeOfColor(text, "#336699");
     auto addColorer = [&](const std::string& name, DynamicColorer::ColorName colorName,
                           bool active) -> host::Image& {
         Object& o = s.dialogObject.CreateChild(name);
