@@ -7,8 +7,9 @@ choice (three options, one right) and open (three accepted answers: a term,
 its article form and a plural). Answers and options are made-up words drawn
 from a fixed seed, so they are as unlike each other as real terms are, and the
 check's findings stay few: the time measured is the checking, not the listing.
-With --one-line, the themes table also gets one row of CELLS cells (a table
-nobody meant to write, which the check must still pass through in one go).
+With --one-line, the themes table also gets a fifth theme on one row of CELLS
+cells (the cells after its four are not read; a row nobody meant to write,
+which the check must still pass through in one go).
 """
 
 import argparse
@@ -46,7 +47,9 @@ def write_edition(questions, out, one_line):
             f.write("%d,Thema %d,#1565c0,%d\n" % (t, t, t))
             cells += 4
         if one_line:
-            f.write(",".join(word(rng) for _ in range(one_line)) + "\n")
+            extra = THEMES + 1
+            f.write("%d,Thema %d,#1565c0,%d," % (extra, extra, extra))
+            f.write(",".join(word(rng) for _ in range(one_line - 4)) + "\n")
             cells += one_line
     with table("Chapters") as f:
         for c in range(1, chapters + 1):
