@@ -47,9 +47,11 @@ std::vector<NearIndex::Hit> Near(const NearIndex& index, std::u16string_view tex
 // Up to this many accepted answers a question's own forms are compared directly.
 constexpr std::size_t FEW_FORMS = 8;
 
-std::set<std::u16string> FoldedAccepted(const ClassroomQuestion& q) {
+// The terms a question has decided on: its accepted and its refused forms, folded.
+std::set<std::u16string> FoldedSettled(const ClassroomQuestion& q) {
     std::set<std::u16string> folded;
     for (const ClassroomText& answer : q.accepted) folded.insert(Fold(answer.text));
+    for (const ClassroomText& form : q.refused) folded.insert(Fold(form.text));
     return folded;
 }
 
@@ -167,7 +169,7 @@ std::vector<ClassroomFinding> NearOtherTerms(const ClassroomContent& content, in
 
     std::vector<ClassroomFinding> found;
     for (const ClassroomQuestion& q : content.questions) {
-        const std::set<std::u16string> same = FoldedAccepted(q);
+        const std::set<std::u16string> same = FoldedSettled(q);
         const auto shares = [&](std::size_t t) {
             const Term& term = terms[t];
             return term.question == &q || (term.accepted && term.question->theme == q.theme);
@@ -209,23 +211,34 @@ std::vector<ClassroomFinding> NearOtherTerms(const ClassroomContent& content, in
 }
 
 std::vector<ClassroomFinding> NearRealWords(const ClassroomContent& content, int tolerance,
-                                            std::size_t shortLength, const NearWords& words) {
+                                            std::size_t shortLength, const NearWords& words,
+                                            const FormKeysOf& formKeys) {
     std::vector<ClassroomFinding> found;
     for (const ClassroomQuestion& q : content.questions) {
-        const std::set<std::u16string> same = FoldedAccepted(q);
+        const std::set<std::u16string> same = FoldedSettled(q);
+        std::set<std::u16string> forms;  // of the accepted answers
+        for (const ClassroomText& answer : q.accepted)
+            for (std::u16string& key : formKeys(q.theme, Fold(answer.text)))
+                forms.insert(std::move(key));
+        const auto isForm = [&](std::u16string_view word) {
+            for (const std::u16string& key : formKeys(q.theme, word))
+                if (forms.count(key)) return true;
+            return false;
+        };
         for (const ClassroomText& answer : q.accepted) {
             const std::u16string folded = Fold(answer.text);
             if (folded.size() <= shortLength) continue;
             std::vector<std::string> near;
             for (const std::string& word : words(q.theme, folded, tolerance))
-                if (!same.count(Fold(word))) near.push_back(Quoted(word));
+                if (const std::u16string other = Fold(word); !same.count(other) && !isForm(other))
+                    near.push_back(Quoted(word));
             if (near.empty()) continue;
             found.push_back(
                 {answer.at, "accepted answer " + Quoted(answer.text) + " of question " +
                                 std::to_string(q.id) + " is within " + std::to_string(tolerance) +
                                 " edits of real words it does not accept: " + List(near) +
-                                "; accept those that are right, or make the question "
-                                "multiple choice"});
+                                "; accept those that are right, refuse the others (the "
+                                "AnswersRefused table), or make the question multiple choice"});
         }
     }
     return found;

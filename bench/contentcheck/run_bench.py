@@ -7,7 +7,7 @@ rows, and a table with 1,000,000 cells on one line (beside a small edition),
 written once by make_edition.py. For each, the check runs `runs` times (3 by
 default) in a fresh process; the table gives the minimum wall time, the peak
 resident memory, and the time per cell as a ratio to that of the 10,000-cell
-edition, both less the time of a one-question edition (the fixed cost: reading
+edition, both less the time of a two-question edition (the fixed cost: reading
 the word lists): a check that grows linearly with the cells keeps that ratio
 near 1.
 """
@@ -24,7 +24,7 @@ sys.dont_write_bytecode = True
 import make_edition  # noqa: E402
 
 CASES = [  # name, questions, cells on one line
-    ("fixed cost", 1, 0),
+    ("fixed cost", 2, 0),
     ("10k cells", 463, 0),
     ("100k cells", 4630, 0),
     ("1M cells", 46300, 0),
@@ -70,7 +70,7 @@ def main():
     rows = rows[1:]
     base = (rows[0][2] - fixed) / rows[0][1]
     print()
-    print("fixed cost (one question): %.2f s" % fixed)
+    print("fixed cost (two questions): %.2f s" % fixed)
     print("%-22s %9s %9s %11s %14s" % ("case", "cells", "min s", "peak MB", "s/cell ratio"))
     for name, cells, seconds, peak, _ in rows:
         print("%-22s %9d %9.2f %11s %14.2f" % (
