@@ -66,7 +66,8 @@ std::optional<ContentCheckRules> ContentCheckRules::Parse(std::string_view json,
             return fail("language \"" + code + "\" needs \"name\", \"wordList\" and \"package\"");
         std::vector<std::vector<std::u16string>> endings;
         if (const auto groups = language.find("endings"); groups != language.end()) {
-            const auto malformed = [&] {
+            // Clang before 16 cannot capture a structured binding.
+            const auto malformed = [&fail, &code = code] {
                 return fail("\"endings\" of language \"" + code +
                             "\" must be a list of lists of endings");
             };
