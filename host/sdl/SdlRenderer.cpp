@@ -47,13 +47,14 @@ Vector2 Rotate(Vector2 p, Vector2 center, float degrees) {
 
 class ListPainter {
 public:
-    // `frame`: the part of the target drawn again (none: all of it).
+    // `frame`: the part of the target drawn again (none: all of it). With
+    // no target, it draws nothing and only keeps the texts' runs in use.
     ListPainter(SDL_Renderer* target, TextureCache& textures, TextCache& texts,
                 std::optional<SDL_Rect> frame = std::nullopt)
         : target(target), textures(textures), texts(texts), frame(frame) {}
 
     void operator()(const ImageCommand& image) {
-        if (clippedAway) return;
+        if (clippedAway || target == nullptr) return;
         const SDL_Color color = ToSdl(image.color);
         if (color.a == 0) return;
         if (!image.texture) {
@@ -78,7 +79,7 @@ public:
         const SDL_Color color = ToSdl(text.color);
         if (color.a == 0) return;
         const TextCache::Run& run = texts.Get(text.text, text.fontSize, text.style, text.color);
-        if (run.texture == nullptr) return;
+        if (run.texture == nullptr || target == nullptr) return;
         SDL_SetTextureAlphaMod(run.texture, color.a);
         // Whole pixels keep the glyphs as sharp as they were rasterised.
         const SDL_Rect destination{int(std::lround(text.origin.x)),
@@ -94,7 +95,7 @@ public:
             SetClip(*pop.restore);
         } else {
             clippedAway = false;
-            SDL_RenderSetClipRect(target, frame ? &*frame : nullptr);
+            if (target != nullptr) SDL_RenderSetClipRect(target, frame ? &*frame : nullptr);
         }
     }
 
@@ -104,7 +105,7 @@ private:
         if (frame && SDL_IntersectRect(&r, &*frame, &r) == SDL_FALSE) r.w = r.h = 0;
         // SDL takes an empty clip rectangle as no clipping at all.
         clippedAway = r.w <= 0 || r.h <= 0;
-        if (!clippedAway) SDL_RenderSetClipRect(target, &r);
+        if (!clippedAway && target != nullptr) SDL_RenderSetClipRect(target, &r);
     }
 
     void Fill(const ImageCommand& image, SDL_Color color) {
@@ -221,10 +222,16 @@ void SdlRenderer::Render(const DrawList& list) {
     lastScreen = screen;
     lastArea = area;
     wholeNext = false;
-    if (whole)
+    if (whole) {
         Draw(last);
-    else if (!area.Empty())
+    } else if (!area.Empty()) {
         DrawPart(last, area);
+    } else {
+        // Nothing to draw; what is shown stays in use, as if drawn.
+        ListPainter keeper(nullptr, textures, texts);
+        for (const DrawCommand& command : last.commands) std::visit(keeper, command);
+        EndFrame();
+    }
 }
 
 TextBox SdlRenderer::TextBoxes() {
