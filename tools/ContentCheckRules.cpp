@@ -66,9 +66,10 @@ std::optional<ContentCheckRules> ContentCheckRules::Parse(std::string_view json,
             return fail("language \"" + code + "\" needs \"name\", \"wordList\" and \"package\"");
         std::vector<std::vector<std::u16string>> endings;
         if (const auto groups = language.find("endings"); groups != language.end()) {
-            // Clang before 16 cannot capture a structured binding.
-            const auto malformed = [&fail, &code = code] {
-                return fail("\"endings\" of language \"" + code +
+            // Clang before 16 (the browser build's) cannot capture a structured binding.
+            const std::string& languageCode = code;
+            const auto malformed = [&] {
+                return fail("\"endings\" of language \"" + languageCode +
                             "\" must be a list of lists of endings");
             };
             if (!groups->is_array()) return malformed();
