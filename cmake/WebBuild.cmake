@@ -1,6 +1,6 @@
 # The browser build's output in QUIZ_WEB_OUTPUT (tools/setup web: build/web):
 # index.html and its script, quiz-app.js and .wasm, one data package per
-# edition and one for the fonts (each also gzipped), the icons, manifests and
+# edition (with its hyphenation patterns) and one for the fonts (each also gzipped), the icons, manifests and
 # the service worker.
 set(QUIZ_WEB_OUTPUT "${PROJECT_BINARY_DIR}/web" CACHE PATH "Where the browser build's files go")
 set(web_src ${PROJECT_SOURCE_DIR}/web)
@@ -18,15 +18,26 @@ target_link_options(quiz-app PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','ccall','UTF8ToString']")
 
 set(web_outputs)
-# Each edition's resources at /assets/<edition>, the page passes --resources.
+# Each edition's resources at /assets/<edition>, the page passes --resources,
+# with the hyphenation patterns of its languages where the app looks for them
+# on Debian (host::Hyphenation), copies of Debian's hyphen-* files.
+set(hyphen_dir /usr/share/hyphen)
 foreach(edition IN LISTS QUIZ_EDITIONS)
   file(GLOB_RECURSE edition_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/${edition}/*)
+  set(edition_hyphen ${PROJECT_BINARY_DIR}/web-hyphen/${edition})
+  set(hyphen_files)
+  foreach(language IN ITEMS nl)
+    configure_file(${hyphen_dir}/hyph_${language}.dic ${edition_hyphen}/hyph_${language}.dic
+                   COPYONLY)
+    list(APPEND hyphen_files ${edition_hyphen}/hyph_${language}.dic)
+  endforeach()
   add_custom_command(
     OUTPUT ${QUIZ_WEB_OUTPUT}/${edition}.data ${QUIZ_WEB_OUTPUT}/${edition}.data.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${QUIZ_WEB_OUTPUT}
     COMMAND ${Python3_EXECUTABLE} ${web_src}/pack_data.py ${QUIZ_WEB_OUTPUT}/${edition}.data
             ${PROJECT_SOURCE_DIR}/assets/${edition}@/assets/${edition}
-    DEPENDS ${edition_files} ${web_src}/pack_data.py ${web_src}/compress.py
+            ${edition_hyphen}@${hyphen_dir}
+    DEPENDS ${edition_files} ${hyphen_files} ${web_src}/pack_data.py ${web_src}/compress.py
     COMMENT "Packing the ${edition} edition for the browser"
     VERBATIM)
   list(APPEND web_outputs ${QUIZ_WEB_OUTPUT}/${edition}.data ${QUIZ_WEB_OUTPUT}/${edition}.data.gz)
