@@ -118,13 +118,15 @@ const TextLayout& TextGraphic::LayoutFor(std::optional<float> wrapWidth, CacheEn
     };
     cache.layout = layOut(1);
     // A word cut between two letters reads as two words: smaller, a step at
-    // a time, until it breaks only where it may.
+    // a time, until it breaks only where it may. Where even the smallest
+    // does not do that, the label keeps its size (a layout helper, such as
+    // ShrinkToLines, may still make it smaller).
     for (float fit = 0.9f; cache.layout.brokeInsideWord && fit >= MIN_WORD_FIT_SCALE - 0.001f;
          fit -= 0.1f) {
         TextLayout smaller = layOut(fit);
-        const bool fits = !smaller.brokeInsideWord;
-        if (fits || fit - 0.1f < MIN_WORD_FIT_SCALE - 0.001f) cache.layout = std::move(smaller);
-        if (fits) break;
+        if (smaller.brokeInsideWord) continue;
+        cache.layout = std::move(smaller);
+        break;
     }
     return cache.layout;
 }

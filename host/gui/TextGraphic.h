@@ -72,7 +72,7 @@ public:
     void SetLanguage(std::string value);
     // A word that breaks at none of its hyphenation points in the width is
     // drawn smaller, down to this share of the size, rather than cut between
-    // two letters.
+    // two letters (where that does not help, it keeps its size and is cut).
     static constexpr float MIN_WORD_FIT_SCALE = 0.7f;
 
     // The text a reader sees (markup removed for a rich-text label).

@@ -128,4 +128,9 @@ TEST_F(GuiFixture, ALabelHyphenatesInItsLanguageAndShrinksAWordThatStillDoesNotF
         }
     }
     EXPECT_FLOAT_EQ(text.PreferredHeight(), shrunk.height);
+
+    // Where even the smallest size cuts a piece, the label keeps its size.
+    text.Transform().SetSizeDelta({12, 40});
+    EXPECT_TRUE(text.CurrentLayout().brokeInsideWord);
+    EXPECT_FLOAT_EQ(text.CurrentLayout().lines[0].runs[0].fontSize, 10);
 }
