@@ -26,7 +26,15 @@ foreach(edition IN LISTS QUIZ_EDITIONS)
   file(GLOB_RECURSE edition_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/${edition}/*)
   set(edition_hyphen ${PROJECT_BINARY_DIR}/web-hyphen/${edition})
   set(hyphen_files)
-  foreach(language IN ITEMS nl)
+  set(themes_csv ${PROJECT_SOURCE_DIR}/assets/${edition}/Database/Themes.csv)
+  set(subject_languages ${PROJECT_SOURCE_DIR}/content/SubjectLanguages.def)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${themes_csv} ${subject_languages}
+               ${web_src}/edition_languages.py)
+  execute_process(
+    COMMAND ${Python3_EXECUTABLE} ${web_src}/edition_languages.py ${themes_csv} ${subject_languages}
+    OUTPUT_VARIABLE edition_languages OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  string(REPLACE "\n" ";" edition_languages "${edition_languages}")
+  foreach(language IN LISTS edition_languages)
     configure_file(${hyphen_dir}/hyph_${language}.dic ${edition_hyphen}/hyph_${language}.dic
                    COPYONLY)
     list(APPEND hyphen_files ${edition_hyphen}/hyph_${language}.dic)
