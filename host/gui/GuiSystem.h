@@ -39,6 +39,7 @@
 #include "host/core/Ref.h"
 #include "host/gui/DrawList.h"
 #include "host/gui/FontMetrics.h"
+#include "host/gui/Hyphenation.h"
 #include "host/gui/KeyboardFocus.h"
 #include "host/gui/Layout.h"
 #include "host/gui/PointerHandler.h"
@@ -92,6 +93,11 @@ public:
     // layouts grow with their text. 1 by default; kept within 0.5 to 4.
     float TextScale() const { return textScale; }
     void SetTextScale(float value);
+    // Where labels break long words: the hyphenation of a label's language
+    // (TextGraphic::SetLanguage), or of the scene's text language for a
+    // label without one. None (the default): between letters.
+    void SetHyphenation(std::shared_ptr<const Hyphenation> value, std::string textLanguage);
+    const Hyphenator* HyphenatorFor(std::string_view language) const;
 
     // Drawing. Without a renderer nothing is drawn (the frame still lays out).
     void SetRenderer(std::shared_ptr<Renderer> value) { renderer = std::move(value); }
@@ -217,6 +223,8 @@ private:
     std::shared_ptr<const FontMetrics> metrics;
     std::uint64_t metricsVersion = 1;
     float textScale = 1;
+    std::shared_ptr<const Hyphenation> hyphenation;
+    std::string textLanguage;
     std::shared_ptr<Renderer> renderer;
     std::vector<Ref<Component>> registered;
     LayoutContext layoutContext;
