@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "QuestionWorld.h"
+#include "content/EntryTable.h"
 #include "host/core/Log.h"
 #include "host/tween/Ease.h"
 #include "screens/AnswerAreas.h"
@@ -323,11 +324,12 @@ TEST_F(QuestionScreen, EachQuestionShowsTheAreaOfItsAnswerTypeOnly) {
 TEST_F(QuestionScreen, TheOptionsOfALanguageThemeBreakTheirWordsInItsLanguage) {
     ASSERT_TRUE(Open(100));
     EXPECT_EQ(Option(0).answerText->Language(), "") << "Dutch, the scene's language";
-    Theme(0).Name = "Engels";
+    content::TableText names;
+    Theme(0).Name = names.Cell("Engels");
     ASSERT_TRUE(Open(100, 1));
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(Option(i).answerText->Language(), "en") << i;
     EXPECT_EQ(panel->questionText->Language(), "") << "the question is asked in Dutch";
-    Theme(0).Name = "Biologie";
+    Theme(0).Name = names.Cell("Biologie");
     ASSERT_TRUE(Open(100, 2));
     EXPECT_EQ(Option(0).answerText->Language(), "");
 }
