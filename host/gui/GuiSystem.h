@@ -41,6 +41,7 @@
 #include "host/gui/FontMetrics.h"
 #include "host/gui/KeyboardFocus.h"
 #include "host/gui/Layout.h"
+#include "host/gui/Palette.h"
 #include "host/gui/Renderer.h"
 #include "host/gui/Texture.h"
 #include "host/io/Speech.h"
@@ -91,6 +92,11 @@ public:
     // layouts grow with their text. 1 by default; kept within 0.5 to 4.
     float TextScale() const { return textScale; }
     void SetTextScale(float value);
+
+    // The colours of the look by role (see Palette.h); a new one is drawn
+    // from the next frame.
+    const Palette& GetPalette() const { return palette; }
+    void SetPalette(Palette value);
 
     // Drawing. Without a renderer nothing is drawn (the frame still lays out).
     void SetRenderer(std::shared_ptr<Renderer> value) { renderer = std::move(value); }
@@ -165,6 +171,11 @@ public:
     std::vector<std::string> TakeAnnouncements() { return std::exchange(announcements, {}); }
     const std::vector<std::string>& Announcements() const { return announcements; }
 
+    // Whether the system (the browser's prefers-color-scheme, the desktop's
+    // theme) asks for light text on dark; set by the platform layer.
+    bool SystemPrefersDark() const { return systemPrefersDark; }
+    void SetSystemPrefersDark(bool value) { systemPrefersDark = value; }
+
     // Reading aloud, installed by the platform layer; none: nothing can.
     void SetSpeech(std::unique_ptr<Speech> value) { speech = std::move(value); }
     Speech* GetSpeech() const { return speech && speech->Available() ? speech.get() : nullptr; }
@@ -211,6 +222,8 @@ private:
     std::shared_ptr<const FontMetrics> metrics;
     std::uint64_t metricsVersion = 1;
     float textScale = 1;
+    Palette palette;
+    bool systemPrefersDark = false;
     std::shared_ptr<Renderer> renderer;
     std::vector<Ref<Component>> registered;
     LayoutContext layoutContext;

@@ -7,10 +7,12 @@
 #include "host/core/Log.h"
 #include "host/tween/Ease.h"
 #include "screens/AnswerAreas.h"
+#include "screens/OpenQuestionHandler.h"
 
 using host::LogCapture;
 using host::LogLevel;
 using Status = screens::MultipleChoiceAnswerButton::Status;
+using Handler = screens::OpenQuestionHandler;
 
 namespace {
 
@@ -174,19 +176,18 @@ TEST_F(QuestionScreen, AWrongOptionMarksBothShakesAndWaitsForContinue) {
 
 TEST_F(QuestionScreen, AnOpenAnswerIsJudgedOnceColouredAndLockedAtTheEndOfTheFrame) {
     ASSERT_TRUE(Open(101));
-    EXPECT_EQ(panel->openAnswerText->GetColor(), host::Color::Black());
+    EXPECT_EQ(panel->openAnswerText->GetPaletteColor(), Handler::TYPING_COLOR);
     for (const std::string blank : {"", "   ", "\t", "\xC2\xA0"}) {
         Type(blank);
         scene->RunFrame();
         EXPECT_FALSE(ShowsContinue());
         EXPECT_TRUE(panel->openAnswerField->Interactable());
-        EXPECT_EQ(panel->openAnswerText->GetColor(), host::Color::Black());
+        EXPECT_EQ(panel->openAnswerText->GetPaletteColor(), Handler::TYPING_COLOR);
     }
     Type("Europe");  // one edit from Europa
     Type("Azie");    // the same frame: not judged again
     EXPECT_TRUE(panel->openAnswerField->Interactable()) << "not inside its own submit";
-    EXPECT_EQ(panel->openAnswerText->GetColor(),
-              (host::Color{70 / 255.f, 128 / 255.f, 42 / 255.f, 1}));
+    EXPECT_EQ(panel->openAnswerText->GetPaletteColor(), Handler::RIGHT_COLOR);
     EXPECT_TRUE(panel->openAnswerContinueButton->GetObject().ActiveSelf());
     scene->RunFrame();
     EXPECT_FALSE(panel->openAnswerField->Interactable());
@@ -197,9 +198,9 @@ TEST_F(QuestionScreen, AnOpenAnswerIsJudgedOnceColouredAndLockedAtTheEndOfTheFra
     ASSERT_TRUE(Open(103, 1));
     EXPECT_TRUE(panel->openAnswerField->Interactable());
     EXPECT_EQ(panel->openAnswerField->GetText(), "");
-    EXPECT_EQ(panel->openAnswerText->GetColor(), host::Color::Black());
+    EXPECT_EQ(panel->openAnswerText->GetPaletteColor(), Handler::TYPING_COLOR);
     Type("longblaasje");
-    EXPECT_EQ(panel->openAnswerText->GetColor(), host::Color::Red());
+    EXPECT_EQ(panel->openAnswerText->GetPaletteColor(), Handler::WRONG_COLOR);
     scene->RunFrame();
     EXPECT_EQ(panel->openAnswerText->GetText(), "longblaasje")
         << "the accepted answer stays hidden";
