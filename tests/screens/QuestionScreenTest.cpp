@@ -5,6 +5,7 @@
 
 #include "QuestionWorld.h"
 #include "host/core/Log.h"
+#include "host/gui/Semantics.h"
 #include "host/tween/Ease.h"
 #include "screens/AnswerAreas.h"
 #include "screens/OpenQuestionHandler.h"
@@ -82,6 +83,9 @@ TEST_F(QuestionScreen, PictureArticleOrNeither) {
     ExpectSize(picture.Transform(), FULL_PICTURE);
     EXPECT_TRUE(panel->openAnswerField->Interactable());
     EXPECT_TRUE(panel->openAnswerArea->ActiveSelf());
+    const auto* meaning = picture.GetComponent<host::Semantics>();
+    ASSERT_NE(meaning, nullptr) << "a screen reader is told what the picture is";
+    EXPECT_EQ(meaning->description, "Welk werelddeel zie je? afbeelding");
 
     ASSERT_TRUE(Open(102, 1));  // an article question
     EXPECT_TRUE(panel->articleContainer->GetObject().ActiveSelf());
