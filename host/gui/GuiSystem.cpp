@@ -207,12 +207,32 @@ void GuiSystem::SetFontMetrics(std::shared_ptr<const FontMetrics> value) {
     RequestLayout();
 }
 
+namespace {
+
+float WithinTextScales(float value) {
+    if (!(value >= 0.5f)) return 0.5f;
+    return value > 4 ? 4 : value;
+}
+
+}  // namespace
+
+float GuiSystem::TextScale() const {
+    return WithinTextScales(textScale * pageZoom);
+}
+
 void GuiSystem::SetTextScale(float value) {
-    if (!(value >= 0.5f)) value = 0.5f;
-    if (value > 4) value = 4;
+    value = WithinTextScales(value);
     if (value == textScale) return;
     textScale = value;
     // Every label's cached layout depends on it, as on the metrics.
+    ++metricsVersion;
+    RequestLayout();
+}
+
+void GuiSystem::SetPageZoom(float value) {
+    value = WithinTextScales(value);
+    if (value == pageZoom) return;
+    pageZoom = value;
     ++metricsVersion;
     RequestLayout();
 }

@@ -88,10 +88,16 @@ public:
     const FontMetrics& Metrics() const { return *metrics; }
     std::uint64_t MetricsVersion() const { return metricsVersion; }
     void SetFontMetrics(std::shared_ptr<const FontMetrics> value);
-    // Every label's font size is multiplied by this (the pupil's text size);
-    // layouts grow with their text. 1 by default; kept within 0.5 to 4.
-    float TextScale() const { return textScale; }
+    // Every label's font size is multiplied by this: the pupil's text size
+    // times the page zoom; layouts grow with their text. 1 by default; kept
+    // within 0.5 to 4.
+    float TextScale() const;
     void SetTextScale(float value);
+    // The browser's page zoom against the page's first (the platform layer
+    // sets it; 1 elsewhere): zooming the page enlarges the text, as it would
+    // on any page, where the canvas would otherwise just refit itself.
+    float PageZoom() const { return pageZoom; }
+    void SetPageZoom(float value);
 
     // The colours of the look by role (see Palette.h); a new one is drawn
     // from the next frame.
@@ -222,6 +228,7 @@ private:
     std::shared_ptr<const FontMetrics> metrics;
     std::uint64_t metricsVersion = 1;
     float textScale = 1;
+    float pageZoom = 1;
     Palette palette;
     bool systemPrefersDark = false;
     std::shared_ptr<Renderer> renderer;

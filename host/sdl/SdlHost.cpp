@@ -189,6 +189,11 @@ void SdlHost::ApplyScreen() {
     // The page's preference may change while it is open (the system's
     // evening switch); one media query a frame.
     gui.SetSystemPrefersDark(SystemPrefersDark());
+    // Zooming the page changes its pixel ratio and not the canvas's pixels:
+    // the ratio against the first one is the zoom, and it scales the text.
+    const float ratio = PagePixelRatio();
+    if (!(firstPixelRatio > 0)) firstPixelRatio = ratio;
+    gui.SetPageZoom(ratio / firstPixelRatio);
 #endif
     const std::vector<Canvas*> roots = gui.CanvasesInDrawOrder();
     float scale = canvasScale;

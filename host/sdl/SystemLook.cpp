@@ -81,6 +81,15 @@ bool GtkPrefersDark(const std::string& gtkTheme, const std::string& settingsIni)
     return found && dark;
 }
 
+float PagePixelRatio() {
+#ifdef __EMSCRIPTEN__
+    const double ratio = EM_ASM_DOUBLE({ return window.devicePixelRatio || 1; });
+    return ratio > 0 && ratio < 64 ? float(ratio) : 1.0f;
+#else
+    return 1;
+#endif
+}
+
 bool SystemPrefersDark() {
 #ifdef __EMSCRIPTEN__
     return EM_ASM_INT({

@@ -11,6 +11,10 @@ namespace host::sdl {
 // (under XDG_CONFIG_HOME, else ~/.config). Anything else: light.
 bool SystemPrefersDark();
 
+// The page's device pixel ratio (the browser's zoom times the screen's
+// density); 1 outside the browser.
+float PagePixelRatio();
+
 // The desktop rule on given inputs (empty: not set), for tests.
 bool GtkPrefersDark(const std::string& gtkTheme, const std::string& settingsIni);
 

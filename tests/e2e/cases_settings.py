@@ -130,3 +130,7 @@ def case_the_dark_look_follows_the_desktop_until_the_pupil_chooses():
         check(app.finish() == 0, "quits cleanly")
     finally:
         edition.remove()
+
+
+# The browser's own preference has a case of its own (prefers-color-scheme).
+case_the_dark_look_follows_the_desktop_until_the_pupil_chooses.native_only = True
