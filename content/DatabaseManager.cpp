@@ -55,6 +55,9 @@ void DatabaseManager::Awake() {
     chapters = ParseEntries<ChapterEntry>(databaseSettings->Chapters);
     questions = ParseEntries<QuestionEntry>(databaseSettings->Questions);
     themes = ParseEntries<ThemeEntry>(databaseSettings->Themes);
+    // Optional: an edition without refused forms names none and is not told so.
+    if (databaseSettings->AnswersRefused)
+        refusedAnswers = ParseEntries<AnswerRefusedEntry>(databaseSettings->AnswersRefused);
 }
 
 }  // namespace content

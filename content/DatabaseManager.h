@@ -7,6 +7,7 @@
 
 #include "content/AnswerMCEntry.h"
 #include "content/AnswerOpenEntry.h"
+#include "content/AnswerRefusedEntry.h"
 #include "content/ChapterEntry.h"
 #include "content/DatabaseSettings.h"
 #include "content/EntryTable.h"
@@ -28,9 +29,10 @@ public:
     std::shared_ptr<const DatabaseSettings> databaseSettings;
 
     // The creation step: reads the tables in the order multiple-choice
-    // answers, open answers, chapters, questions, themes. A missing table, or
-    // one that cannot be read, is logged and left empty; the others load.
-    // Runs once; later calls change nothing.
+    // answers, open answers, chapters, questions, themes, and then the refused
+    // forms where the settings name them. A missing table, or one that cannot
+    // be read, is logged and left empty; the others load. Runs once; later
+    // calls change nothing.
     void Awake();
 
     // Every table's records in row order; empty before Awake.
@@ -39,6 +41,9 @@ public:
     const std::vector<ChapterEntry*>& ChapterEntries() const { return chapters.Entries(); }
     const std::vector<QuestionEntry*>& QuestionEntries() const { return questions.Entries(); }
     const std::vector<ThemeEntry*>& ThemeEntries() const { return themes.Entries(); }
+    const std::vector<AnswerRefusedEntry*>& AnswerRefusedEntries() const {
+        return refusedAnswers.Entries();
+    }
 
     bool IsLoaded() const { return loaded; }
 
@@ -53,6 +58,7 @@ private:
     EntryTable<ChapterEntry> chapters;
     EntryTable<QuestionEntry> questions;
     EntryTable<ThemeEntry> themes;
+    EntryTable<AnswerRefusedEntry> refusedAnswers;
     // Each answer's cached question, held here and not in the answer: there
     // are millions of answers in a large edition and few are ever looked up.
     mutable std::unordered_map<const AnswerEntry*, QuestionEntry*> answerQuestions;

@@ -28,8 +28,8 @@ private:
     std::optional<host::TextAsset> given;
 };
 
-// The configuration asset that names the five content tables. A table whose
-// member is absent, or names no text resource, is missing.
+// The configuration asset that names the five content tables, and the optional
+// ones. A table whose member is absent, or names no text resource, is missing.
 struct DatabaseSettings {
     static constexpr std::string_view TYPE = "DatabaseSettings";
     // Where the scene's manager finds its settings.
@@ -43,6 +43,11 @@ struct DatabaseSettings {
     std::optional<TableReference> Chapters;
     std::optional<TableReference> Themes;
     std::optional<TableReference> Questions;
+
+    // Tables an edition may leave out without a word: content written before
+    // them has none. In field order after the five.
+    static constexpr std::array<std::string_view, 1> OPTIONAL_MEMBERS = {"AnswersRefused"};
+    std::optional<TableReference> AnswersRefused;
 
     // The settings asset at `path`, naming its tables; null when there is no
     // such asset. A member naming no text resource is logged.

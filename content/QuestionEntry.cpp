@@ -2,6 +2,7 @@
 
 #include "content/AnswerMCEntry.h"
 #include "content/AnswerOpenEntry.h"
+#include "content/AnswerRefusedEntry.h"
 #include "content/ChapterEntry.h"
 #include "content/DatabaseManager.h"
 
@@ -93,6 +94,23 @@ SharedList<AnswerOpenEntry> QuestionEntry::GetOpenAnswers() const {
     }
     openAnswers = std::move(found);
     return openAnswers;
+}
+
+SharedList<AnswerRefusedEntry> QuestionEntry::GetRefusedAnswers() const {
+    Links& links = Found();
+    SharedList<AnswerRefusedEntry>& refused = links.refusedAnswers;
+    if (answerType != AnswerType::Open) {
+        links.unmatchedRefusedAnswers = std::make_shared<std::vector<AnswerRefusedEntry*>>();
+        return links.unmatchedRefusedAnswers;
+    }
+    if (refused) return refused;
+    auto found = std::make_shared<std::vector<AnswerRefusedEntry*>>();
+    if (DatabaseManager != nullptr) {
+        for (AnswerRefusedEntry* form : DatabaseManager->AnswerRefusedEntries())
+            if (form->QuestionID == QuestionID) found->push_back(form);
+    }
+    refused = std::move(found);
+    return refused;
 }
 
 }  // namespace content

@@ -17,6 +17,7 @@ namespace content {
 class ChapterEntry;
 class AnswerMCEntry;
 class AnswerOpenEntry;
+class AnswerRefusedEntry;
 
 // One row of the questions table: QuestionID, ChapterID, QuestionTypeString,
 // Question, ArticleTitle, ArticleText, ArticleSource, ImagePath, Order,
@@ -77,6 +78,9 @@ public:
     // As GetMCAnswers, for a question resolved to Open.
     SharedList<AnswerOpenEntry> GetOpenAnswers() const;
 
+    // As GetOpenAnswers, the forms refused although near an accepted answer.
+    SharedList<AnswerRefusedEntry> GetRefusedAnswers() const;
+
 private:
     // What the record finds on first use. Made only then: most questions of
     // a large edition are never opened, and a record without them is a
@@ -86,9 +90,11 @@ private:
         SharedList<AnswerMCEntry> mcAnswers;
         AnswerMCEntry* correctMCAnswer = nullptr;
         SharedList<AnswerOpenEntry> openAnswers;
+        SharedList<AnswerRefusedEntry> refusedAnswers;
         // The latest uncached lists handed out, kept alive for loops over them.
         SharedList<AnswerMCEntry> unmatchedMCAnswers;
         SharedList<AnswerOpenEntry> unmatchedOpenAnswers;
+        SharedList<AnswerRefusedEntry> unmatchedRefusedAnswers;
     };
     Links& Found() const;
 

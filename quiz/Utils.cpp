@@ -308,4 +308,28 @@ int Utils::ComputeLevenshteinDistance(std::string_view s, std::string_view t) {
     return DistanceOfMiddles(s16.View(), t16.View());
 }
 
+namespace {
+
+char16_t FoldUnit(char16_t c) {
+    if (c >= u'A' && c <= u'Z') return char16_t(c + 32);
+    if (c < 0xC0) return c;
+    if (c <= 0xDE) return c == 0xD7 ? c : char16_t(c + 32);  // not U+00D7 multiplication sign
+    if (c < 0x100 || c > 0x17F) return c;
+    // Latin Extended-A pairs upper and lower case in two runs of even-odd and one of odd-even.
+    if (c == 0x130) return u'i';
+    if (c == 0x178) return 0xFF;
+    if ((c <= 0x137) || (c >= 0x14A && c <= 0x177)) return (c % 2 == 0) ? char16_t(c + 1) : c;
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
+        return (c % 2 == 1) ? char16_t(c + 1) : c;
+    return c;
+}
+
+}  // namespace
+
+std::u16string Utils::FoldCase(std::u16string_view text) {
+    std::u16string folded(text);
+    for (char16_t& c : folded) c = FoldUnit(c);
+    return folded;
+}
+
 }  // namespace quiz

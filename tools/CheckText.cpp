@@ -1,29 +1,48 @@
 #include "tools/CheckText.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "quiz/Utils.h"
+
 namespace tools {
 
-namespace {
-
-char16_t FoldUnit(char16_t c) {
-    if (c >= u'A' && c <= u'Z') return char16_t(c + 32);
-    if (c < 0xC0) return c;
-    if (c <= 0xDE) return c == 0xD7 ? c : char16_t(c + 32);  // not U+00D7 multiplication sign
-    if (c < 0x100 || c > 0x17F) return c;
-    // Latin Extended-A pairs upper and lower case in two runs of even-odd and one of odd-even.
-    if (c == 0x130) return u'i';
-    if (c == 0x178) return 0xFF;
-    if ((c <= 0x137) || (c >= 0x14A && c <= 0x177)) return (c % 2 == 0) ? char16_t(c + 1) : c;
-    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
-        return (c % 2 == 1) ? char16_t(c + 1) : c;
-    return c;
+std::u16string FoldCase(std::u16string_view text) {
+    return quiz::Utils::FoldCase(text);
 }
 
-}  // namespace
+std::u16string WithoutMarks(std::u16string_view text) {
+    // U+00C0 to U+00FF; '*' and '/' stand for the signs, which stay.
+    static constexpr char16_t BARE[] =
+        u"AAAAAAACEEEEIIIIDNOOOOO*OUUUUYTsaaaaaaaceeeeiiiidnooooo/ouuuuyty";
+    std::u16string bare(text);
+    for (char16_t& c : bare)
+        if (c >= 0xC0 && c <= 0xFF && c != 0xD7 && c != 0xF7 && c != 0xDF) c = BARE[c - 0xC0];
+    return bare;
+}
 
-std::u16string FoldCase(std::u16string_view text) {
-    std::u16string folded(text);
-    for (char16_t& c : folded) c = FoldUnit(c);
-    return folded;
+std::vector<std::u16string> FormKeys(std::u16string_view folded,
+                                     const std::vector<std::vector<std::u16string>>& endings) {
+    constexpr std::size_t STEM = 3;
+    const std::u16string bare = WithoutMarks(folded);
+    std::vector<std::u16string> keys = {u"=" + bare};
+    for (std::size_t g = 0; g < endings.size(); ++g)
+        for (const std::u16string& ending : endings[g])
+            if (bare.size() >= ending.size() + STEM && bare.ends_with(ending))
+                keys.push_back(std::u16string(1, char16_t(g)) +
+                               bare.substr(0, bare.size() - ending.size()));
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    return keys;
+}
+
+bool IsFormOf(std::u16string_view answer, std::u16string_view word,
+              const std::vector<std::vector<std::u16string>>& endings) {
+    const std::vector<std::u16string> a = FormKeys(answer, endings);
+    const std::vector<std::u16string> w = FormKeys(word, endings);
+    std::vector<std::u16string> shared;
+    std::set_intersection(a.begin(), a.end(), w.begin(), w.end(), std::back_inserter(shared));
+    return !shared.empty();
 }
 
 bool IsWordUnit(char16_t c) {

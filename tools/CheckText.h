@@ -4,13 +4,24 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tools {
 
-// Lower case for the Latin letters of Dutch, English and French (ASCII, Latin-1, Latin
-// Extended-A), per UTF-16 code unit; other units stay. The check compares words and finds
-// giveaways with it; the app's judging never folds case.
+// The app's case folding (quiz::Utils::FoldCase). The check compares words and finds
+// giveaways with it; the app's judging folds only to compare refused forms.
 std::u16string FoldCase(std::u16string_view text);
+
+// The text without the diacritics of Latin-1's letters ("ë" is "e", "Ç" is "C"); other units stay.
+std::u16string WithoutMarks(std::u16string_view text);
+
+// What makes two folded words forms of one word: the same letters but for diacritics, or one
+// stem with two endings of the same group ("legenda" and "legenda's" with the group "", "'s").
+// A stem keeps at least three units. Two words are forms of each other when their keys meet.
+std::vector<std::u16string> FormKeys(std::u16string_view folded,
+                                     const std::vector<std::vector<std::u16string>>& endings);
+bool IsFormOf(std::u16string_view answer, std::u16string_view word,
+              const std::vector<std::vector<std::u16string>>& endings);
 
 // Whether a code unit belongs to a word: a letter or digit (ASCII, or any non-ASCII unit that
 // is no sign, punctuation or space).

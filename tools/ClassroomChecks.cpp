@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
+#include <stdexcept>
 
 #include "host/core/Utf16.h"
-#include "quiz/Utils.h"
 #include "tools/CheckText.h"
+#include "tools/NearIndex.h"
 
 namespace tools::classroom {
 
@@ -29,18 +31,27 @@ std::string Where(const ClassroomPlace& at) {
     return at.file + ":" + std::to_string(at.line) + ":" + std::to_string(at.column);
 }
 
-int Distance(std::u16string_view a, std::u16string_view b) {
-    return quiz::Utils::ComputeLevenshteinDistance(a, b);
+// The near texts are looked up in an index that finds those within its edits.
+void Supported(int tolerance) {
+    if (tolerance < 0 || tolerance > NearIndex::EDITS)
+        throw std::invalid_argument("the classroom checks find texts within at most " +
+                                    std::to_string(NearIndex::EDITS) + " edits");
 }
 
-bool Within(std::u16string_view a, std::u16string_view b, int tolerance) {
-    const std::size_t gap = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
-    return gap <= std::size_t(tolerance) && Distance(a, b) <= tolerance;
+std::vector<NearIndex::Hit> Near(const NearIndex& index, std::u16string_view text, int tolerance) {
+    std::vector<NearIndex::Hit> hits = index.Near(text);
+    std::erase_if(hits, [&](const NearIndex::Hit& hit) { return hit.edits > tolerance; });
+    return hits;
 }
 
-std::set<std::u16string> FoldedAccepted(const ClassroomQuestion& q) {
+// Up to this many accepted answers a question's own forms are compared directly.
+constexpr std::size_t FEW_FORMS = 8;
+
+// The terms a question has decided on: its accepted and its refused forms, folded.
+std::set<std::u16string> FoldedSettled(const ClassroomQuestion& q) {
     std::set<std::u16string> folded;
     for (const ClassroomText& answer : q.accepted) folded.insert(Fold(answer.text));
+    for (const ClassroomText& form : q.refused) folded.insert(Fold(form.text));
     return folded;
 }
 
@@ -82,14 +93,28 @@ std::string List(const std::vector<std::string>& items) {
 }  // namespace
 
 std::vector<ClassroomFinding> LowerCaseForms(const ClassroomContent& content, int tolerance) {
+    Supported(tolerance);
     std::vector<ClassroomFinding> found;
     for (const ClassroomQuestion& q : content.questions) {
-        for (const ClassroomText& answer : q.accepted) {
-            const std::u16string lower = Fold(answer.text);
-            if (lower == host::ToUtf16(answer.text)) continue;
+        std::vector<std::u16string> written;
+        for (const ClassroomText& answer : q.accepted)
+            written.push_back(host::ToUtf16(answer.text));
+        // Many forms are looked up in an index of them rather than compared pair by pair.
+        std::optional<NearIndex> index;
+        if (written.size() > FEW_FORMS)
+            index.emplace(std::vector<std::u16string_view>(written.begin(), written.end()));
+        for (std::size_t a = 0; a < q.accepted.size(); ++a) {
+            const ClassroomText& answer = q.accepted[a];
+            const std::u16string lower = FoldCase(written[a]);
+            if (lower == written[a]) continue;
             int nearest = tolerance + 1;
-            for (const ClassroomText& other : q.accepted)
-                nearest = std::min(nearest, Distance(lower, host::ToUtf16(other.text)));
+            if (index) {
+                for (const NearIndex::Hit& hit : Near(*index, lower, tolerance))
+                    nearest = std::min(nearest, hit.edits);
+            } else {
+                for (const std::u16string& other : written)
+                    nearest = std::min(nearest, EditsUpTo(lower, other, tolerance));
+            }
             if (nearest <= 1) continue;
             found.push_back(
                 {answer.at, "accepted answer " + Quoted(answer.text) + " of question " +
@@ -104,40 +129,77 @@ std::vector<ClassroomFinding> LowerCaseForms(const ClassroomContent& content, in
 }
 
 std::vector<ClassroomFinding> NearOtherTerms(const ClassroomContent& content, int tolerance) {
+    Supported(tolerance);
     struct Term {
-        std::u16string folded;
         const ClassroomText* cell;
         const ClassroomQuestion* question;
         bool accepted;
     };
+    // Every term once by its folded text; a finding names, for each text near an answer, the
+    // first term in table order that the answer's question may not share.
+    struct Text {
+        std::u16string folded;
+        std::vector<std::size_t> options;   // the first two, of different questions
+        std::vector<std::size_t> accepted;  // the first two, of different themes
+    };
     std::vector<Term> terms;
+    std::map<std::u16string, std::size_t> textOf;
+    std::vector<Text> texts;
+    const auto add = [&](const ClassroomText& cell, const ClassroomQuestion& q, bool accepted) {
+        std::u16string folded = Fold(cell.text);
+        if (folded.size() <= std::size_t(tolerance)) return;
+        const auto [it, inserted] = textOf.try_emplace(folded, texts.size());
+        if (inserted) texts.push_back({std::move(folded), {}, {}});
+        Text& text = texts[it->second];
+        std::vector<std::size_t>& firsts = accepted ? text.accepted : text.options;
+        const auto differs = [&](std::size_t t) {
+            return accepted ? terms[t].question->theme != q.theme : terms[t].question != &q;
+        };
+        if (firsts.empty() || (firsts.size() == 1 && differs(firsts[0])))
+            firsts.push_back(terms.size());
+        terms.push_back({&cell, &q, accepted});
+    };
     for (const ClassroomQuestion& q : content.questions) {
-        for (const ClassroomText& answer : q.accepted)
-            terms.push_back({Fold(answer.text), &answer, &q, true});
-        for (const ClassroomText& option : q.options)
-            terms.push_back({Fold(option.text), &option, &q, false});
+        for (const ClassroomText& answer : q.accepted) add(answer, q, true);
+        for (const ClassroomText& option : q.options) add(option, q, false);
     }
+    std::vector<std::u16string_view> views;
+    for (const Text& text : texts) views.push_back(text.folded);
+    const NearIndex index(views);
+
     std::vector<ClassroomFinding> found;
     for (const ClassroomQuestion& q : content.questions) {
-        const std::set<std::u16string> same = FoldedAccepted(q);
+        const std::set<std::u16string> same = FoldedSettled(q);
+        const auto shares = [&](std::size_t t) {
+            const Term& term = terms[t];
+            return term.question == &q || (term.accepted && term.question->theme == q.theme);
+        };
         for (const ClassroomText& answer : q.accepted) {
             const std::u16string folded = Fold(answer.text);
             if (folded.size() <= std::size_t(tolerance)) continue;
+            std::vector<std::size_t> first;  // a term for each near text
+            for (const NearIndex::Hit& hit : Near(index, folded, tolerance)) {
+                const Text& text = texts[hit.index];
+                if (same.count(text.folded)) continue;
+                std::size_t best = terms.size();
+                for (const std::vector<std::size_t>* firsts : {&text.options, &text.accepted})
+                    for (std::size_t t : *firsts)
+                        if (!shares(t)) {
+                            best = std::min(best, t);
+                            break;
+                        }
+                if (best < terms.size()) first.push_back(best);
+            }
+            if (first.empty()) continue;
+            std::sort(first.begin(), first.end());
             std::vector<std::string> near;
-            std::set<std::u16string> named;
-            for (const Term& term : terms) {
-                if (term.question == &q || (term.accepted && term.question->theme == q.theme))
-                    continue;
-                if (term.folded.size() <= std::size_t(tolerance) || same.count(term.folded) ||
-                    named.count(term.folded) || !Within(folded, term.folded, tolerance))
-                    continue;
-                named.insert(term.folded);
+            for (std::size_t t : first) {
+                const Term& term = terms[t];
                 near.push_back(Quoted(term.cell->text) + " (" +
                                (term.accepted ? "accepted answer" : "option") + " of question " +
                                std::to_string(term.question->id) + ", " + Where(term.cell->at) +
                                ")");
             }
-            if (near.empty()) continue;
             found.push_back({answer.at, "accepted answer " + Quoted(answer.text) + " of question " +
                                             std::to_string(q.id) + " is within " +
                                             std::to_string(tolerance) +
@@ -149,29 +211,64 @@ std::vector<ClassroomFinding> NearOtherTerms(const ClassroomContent& content, in
 }
 
 std::vector<ClassroomFinding> NearRealWords(const ClassroomContent& content, int tolerance,
-                                            std::size_t shortLength, const NearWords& words) {
+                                            std::size_t shortLength, const NearWords& words,
+                                            const FormKeysOf& formKeys) {
     std::vector<ClassroomFinding> found;
     for (const ClassroomQuestion& q : content.questions) {
-        const std::set<std::u16string> same = FoldedAccepted(q);
+        const std::set<std::u16string> same = FoldedSettled(q);
+        std::set<std::u16string> forms;  // of the accepted answers
+        for (const ClassroomText& answer : q.accepted)
+            for (std::u16string& key : formKeys(q.theme, Fold(answer.text)))
+                forms.insert(std::move(key));
+        const auto isForm = [&](std::u16string_view word) {
+            for (const std::u16string& key : formKeys(q.theme, word))
+                if (forms.count(key)) return true;
+            return false;
+        };
         for (const ClassroomText& answer : q.accepted) {
             const std::u16string folded = Fold(answer.text);
             if (folded.size() <= shortLength) continue;
             std::vector<std::string> near;
             for (const std::string& word : words(q.theme, folded, tolerance))
-                if (!same.count(Fold(word))) near.push_back(Quoted(word));
+                if (const std::u16string other = Fold(word); !same.count(other) && !isForm(other))
+                    near.push_back(Quoted(word));
             if (near.empty()) continue;
             found.push_back(
                 {answer.at, "accepted answer " + Quoted(answer.text) + " of question " +
                                 std::to_string(q.id) + " is within " + std::to_string(tolerance) +
                                 " edits of real words it does not accept: " + List(near) +
-                                "; accept those that are right, or make the question "
-                                "multiple choice"});
+                                "; accept those that are right, refuse the others (the "
+                                "AnswersRefused table), or make the question multiple choice"});
         }
     }
     return found;
 }
 
 std::vector<ClassroomFinding> NamesHoldingAnswers(const ClassroomContent& content, int tolerance) {
+    Supported(tolerance);
+    // The runs of a name's words, by the number of words in a run, each looked up once.
+    struct Runs {
+        std::vector<std::u16string> texts;  // from the first word on
+        std::optional<NearIndex> index;
+    };
+    struct Name {
+        std::vector<std::u16string> words;
+        std::map<std::size_t, Runs> byCount;
+    };
+    std::map<std::pair<const std::map<int, ClassroomText>*, int>, Name> cache;
+    const auto runs = [&](const std::map<int, ClassroomText>& list, int id,
+                          const ClassroomText& text, std::size_t count) -> const Runs& {
+        const auto [it, inserted] = cache.try_emplace({&list, id});
+        Name& name = it->second;
+        if (inserted) name.words = Words(Fold(text.text));
+        Runs& of = name.byCount[count];
+        if (!of.index) {
+            for (std::size_t first = 0; first + count <= name.words.size(); ++first)
+                of.texts.push_back(Join(name.words, first, count));
+            of.index.emplace(std::vector<std::u16string_view>(of.texts.begin(), of.texts.end()));
+        }
+        return of;
+    };
     std::vector<ClassroomFinding> found;
     for (const ClassroomQuestion& q : content.questions) {
         if (!q.open) continue;
@@ -179,26 +276,21 @@ std::vector<ClassroomFinding> NamesHoldingAnswers(const ClassroomContent& conten
                                std::string_view kind) {
             const auto it = names.find(id);
             if (it == names.end()) return;
-            const std::vector<std::u16string> nameWords = Words(Fold(it->second.text));
             for (const ClassroomText& answer : q.accepted) {
                 const std::vector<std::u16string> answerWords = Words(Fold(answer.text));
                 const std::u16string wanted = Join(answerWords, 0, answerWords.size());
-                if (answerWords.empty() || wanted.size() < NAME_ANSWER_LENGTH ||
-                    answerWords.size() > nameWords.size())
-                    continue;
-                for (std::size_t first = 0; first + answerWords.size() <= nameWords.size();
-                     ++first) {
-                    const std::u16string held = Join(nameWords, first, answerWords.size());
-                    if (!Within(held, wanted, tolerance)) continue;
-                    found.push_back(
-                        {it->second.at, std::string(kind) + " name " + Quoted(it->second.text) +
-                                            " holds " + Quoted(host::ToUtf8(held)) +
-                                            ", which passes for " + Quoted(answer.text) +
-                                            ", an accepted answer of question " +
-                                            std::to_string(q.id) + " (" + Where(answer.at) +
-                                            "): the header above the question gives it away"});
-                    return;
-                }
+                if (answerWords.empty() || wanted.size() < NAME_ANSWER_LENGTH) continue;
+                const Runs& held = runs(names, id, it->second, answerWords.size());
+                const std::vector<NearIndex::Hit> hits = Near(*held.index, wanted, tolerance);
+                if (hits.empty()) continue;
+                found.push_back({it->second.at,
+                                 std::string(kind) + " name " + Quoted(it->second.text) +
+                                     " holds " + Quoted(host::ToUtf8(held.texts[hits[0].index])) +
+                                     ", which passes for " + Quoted(answer.text) +
+                                     ", an accepted answer of question " + std::to_string(q.id) +
+                                     " (" + Where(answer.at) +
+                                     "): the header above the question gives it away"});
+                return;
             }
         };
         check(content.chapterNames, q.chapter, "chapter");
@@ -209,27 +301,47 @@ std::vector<ClassroomFinding> NamesHoldingAnswers(const ClassroomContent& conten
 
 std::vector<ClassroomFinding> ShownAnswersGivingAway(const ClassroomContent& content,
                                                      int tolerance) {
+    Supported(tolerance);
+    // The accepted answers of each chapter's open questions, in table order.
+    struct Chapter {
+        std::vector<std::u16string> folded;
+        std::vector<std::pair<const ClassroomQuestion*, const ClassroomText*>> of;
+        std::optional<NearIndex> index;
+    };
+    std::map<int, Chapter> chapters;
+    for (const ClassroomQuestion& q : content.questions) {
+        if (!q.open) continue;
+        Chapter& chapter = chapters[q.chapter];
+        for (const ClassroomText& answer : q.accepted) {
+            std::u16string folded = Fold(answer.text);
+            if (folded.size() <= std::size_t(tolerance)) continue;
+            chapter.folded.push_back(std::move(folded));
+            chapter.of.emplace_back(&q, &answer);
+        }
+    }
+    for (auto& [id, chapter] : chapters)
+        chapter.index.emplace(
+            std::vector<std::u16string_view>(chapter.folded.begin(), chapter.folded.end()));
+
     std::vector<ClassroomFinding> found;
     for (const ClassroomQuestion& q : content.questions) {
         if (q.open || q.rightOption < 0 || std::size_t(q.rightOption) >= q.options.size()) continue;
         const ClassroomText* shown = &q.options[std::size_t(q.rightOption)];
         const std::u16string folded = Fold(shown->text);
-        if (folded.size() <= std::size_t(tolerance)) continue;
-        for (const ClassroomQuestion& other : content.questions) {
-            if (&other == &q || !other.open || other.chapter != q.chapter) continue;
-            for (const ClassroomText& answer : other.accepted) {
-                const std::u16string accepted = Fold(answer.text);
-                if (accepted.size() <= std::size_t(tolerance) ||
-                    !Within(folded, accepted, tolerance))
-                    continue;
-                found.push_back(
-                    {shown->at,
-                     "the right answer " + Quoted(shown->text) + " shown after question " +
-                         std::to_string(q.id) + " (\"Goed antwoord\") passes at question " +
-                         std::to_string(other.id) + " of the same chapter (accepted answer " +
-                         Quoted(answer.text) + ", " + Where(answer.at) + ")"});
-                break;
-            }
+        const auto chapter = chapters.find(q.chapter);
+        if (folded.size() <= std::size_t(tolerance) || chapter == chapters.end()) continue;
+        const ClassroomQuestion* last = nullptr;
+        for (const NearIndex::Hit& hit : Near(*chapter->second.index, folded, tolerance)) {
+            const auto [other, answer] = chapter->second.of[hit.index];
+            // The first accepted answer of each question that passes is named.
+            if (other == last) continue;
+            last = other;
+            found.push_back({shown->at, "the right answer " + Quoted(shown->text) +
+                                            " shown after question " + std::to_string(q.id) +
+                                            " (\"Goed antwoord\") passes at question " +
+                                            std::to_string(other->id) +
+                                            " of the same chapter (accepted answer " +
+                                            Quoted(answer->text) + ", " + Where(answer->at) + ")"});
         }
     }
     return found;

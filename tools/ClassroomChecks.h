@@ -30,6 +30,7 @@ struct ClassroomQuestion {
     bool open = false;
     std::vector<ClassroomText> accepted;  // open questions
     std::vector<ClassroomText> options;   // multiple-choice questions
+    std::vector<ClassroomText> refused;   // forms judged wrong although near an accepted one
     int rightOption = -1;                 // index in options; -1 without exactly one
 };
 
@@ -49,6 +50,12 @@ struct ClassroomFinding {
 using NearWords =
     std::function<std::vector<std::string>(int theme, std::u16string_view folded, int maxEdits)>;
 
+// The keys that make folded words of the theme's language forms of one word (its plural, a
+// diminutive, the word without diacritics): a real word whose keys meet those of an accepted
+// answer is that answer, and a pupil who gives it means it.
+using FormKeysOf =
+    std::function<std::vector<std::u16string>(int theme, std::u16string_view folded)>;
+
 // What a teacher would mark that the app's judging gets wrong, as warnings: each rule on its
 // own, so that a rule can be run, tested and shipped alone. Typed answers are judged within
 // `tolerance` edits, with case as typed.
@@ -59,15 +66,17 @@ namespace classroom {
 std::vector<ClassroomFinding> LowerCaseForms(const ClassroomContent& content, int tolerance);
 
 // An accepted answer within `tolerance` edits (case folded) of another question's accepted
-// answer or option anywhere in the edition, unless that term is accepted here too: a pupil who
-// gives the other term is judged right. Other questions' accepted answers in the same theme are
-// left to the similar-answers check.
+// answer or option anywhere in the edition, unless that term is accepted (or refused) here too:
+// a pupil who gives the other term is judged right. Other questions' accepted answers in the same
+// theme are left to the similar-answers check.
 std::vector<ClassroomFinding> NearOtherTerms(const ClassroomContent& content, int tolerance);
 
 // An accepted answer longer than `shortLength` within `tolerance` edits of a real word of its
-// language that the question does not accept (shorter answers have their own check).
+// language that the question neither accepts nor refuses and that is no form of one of its
+// accepted answers (shorter answers have their own check).
 std::vector<ClassroomFinding> NearRealWords(const ClassroomContent& content, int tolerance,
-                                            std::size_t shortLength, const NearWords& words);
+                                            std::size_t shortLength, const NearWords& words,
+                                            const FormKeysOf& formKeys);
 
 // A chapter or theme name that holds an open answer of one of its questions (within the
 // tolerance): the header above the question gives the answer away.

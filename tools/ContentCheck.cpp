@@ -6,10 +6,12 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string_view>
 
 #include "content/AnswerMCEntry.h"
 #include "content/AnswerOpenEntry.h"
+#include "content/AnswerRefusedEntry.h"
 #include "content/AppName.h"
 #include "content/ApplicationProfile.h"
 #include "content/ApplicationSettings.h"
@@ -30,6 +32,7 @@
 #include "screens/Utils.h"
 #include "tools/CheckText.h"
 #include "tools/ClassroomChecks.h"
+#include "tools/NearIndex.h"
 #include "tools/NearPairs.h"
 #include "tools/WholeMatcher.h"
 #include "tools/WordIndex.h"
@@ -39,6 +42,7 @@ namespace tools {
 
 using content::AnswerMCEntry;
 using content::AnswerOpenEntry;
+using content::AnswerRefusedEntry;
 using content::AnswerType;
 using content::ChapterEntry;
 using content::QuestionEntry;
@@ -167,6 +171,7 @@ public:
         CheckQuestions();
         CheckAnswers();
         CheckTypedAnswers();
+        CheckRefusedForms();
         CheckSimilarAnswers();
         CheckGiveaways();
         CheckClassroom();
@@ -397,13 +402,15 @@ private:
         if (!json || !CheckType(*json, content::DatabaseSettings::TYPE)) return;
         databaseSettingsFile = json->file;
         databaseSettingsJson = *json;
-        const auto reference = [&](std::string_view member) -> std::optional<std::string> {
+        const auto reference = [&](std::string_view member,
+                                   bool optional = false) -> std::optional<std::string> {
             bool wrongType = false;
             auto path = host::JsonString(json->data, member, &wrongType);
             if (wrongType) {
                 Error(json->file, json->MemberAt(member),
                       Quoted(member) + " must be a resource path");
             } else if (!path) {
+                if (optional) return path;
                 Error(json->file, json->MemberAt("type"),
                       "no " + Quoted(member) + " table: the app loads it empty");
             } else if (!host::Resources::IsSafeRelativePath(*path)) {
@@ -418,6 +425,8 @@ private:
         ReadTable(reference("Chapters"), "Chapters", 4, chapters);
         ReadTable(reference("Themes"), "Themes", 4, themes);
         ReadTable(reference("Questions"), "Questions", 10, questions);
+        for (const std::string_view member : content::DatabaseSettings::OPTIONAL_MEMBERS)
+            ReadTable(reference(member, true), member, 3, refused);
     }
 
     // Reports every later row whose key repeats an earlier one; returns the
@@ -594,6 +603,8 @@ private:
             closed, [](const AnswerMCEntry& a) { return a.AnswerID; }, "AnswerID");
         FirstByKey(
             open, [](const AnswerOpenEntry& a) { return a.AnswerID; }, "AnswerID");
+        FirstByKey(
+            refused, [](const AnswerRefusedEntry& a) { return a.AnswerID; }, "AnswerID");
 
         if (!questions.loaded) return;
         std::map<const QuestionEntry*, int> correct;
@@ -611,6 +622,13 @@ private:
                 if (!row.sound) continue;
                 const auto* q = QuestionOfAnswer(open, row, AnswerType::Open, "accepted answer");
                 if (q != nullptr) accepted[q].push_back(&row);
+            }
+        }
+        if (refused.loaded) {
+            for (const auto& row : refused.rows) {
+                if (!row.sound) continue;
+                const auto* q = QuestionOfAnswer(refused, row, AnswerType::Open, "refused form");
+                if (q != nullptr) refusals[q].push_back(&row);
             }
         }
         for (const auto& [id, row] : questionById) {
@@ -667,6 +685,10 @@ private:
             std::vector<std::u16string> same;
             for (const auto* row : rows)
                 same.push_back(FoldCase(host::ToUtf16(row->entry->Answer.value_or(""))));
+            // A refused word is judged wrong, as it should be.
+            if (const auto it = refusals.find(q); it != refusals.end())
+                for (const auto* row : it->second)
+                    same.push_back(FoldCase(host::ToUtf16(row->entry->Answer.value_or(""))));
             const ThemeEntry* theme = ThemeOf(*q);
             for (const auto* row : rows) {
                 const std::string answer = row->entry->Answer.value_or("");
@@ -706,6 +728,37 @@ private:
                                 " words that the question does not accept: " + list +
                                 "; a pupil who types one is judged right (make the question "
                                 "multiple choice)");
+                }
+            }
+        }
+    }
+
+    // A refused form does its work only within the tolerated edits of an accepted answer, and
+    // must not be one.
+    void CheckRefusedForms() {
+        constexpr int tolerance = QuestionEntry::FAULT_TOLERANCE;
+        for (const auto& [q, forms] : refusals) {
+            // Folded, as a pupil may type either in any case.
+            std::vector<std::u16string> folded;
+            if (const auto it = accepted.find(q); it != accepted.end())
+                for (const auto* row : it->second)
+                    folded.push_back(FoldCase(host::ToUtf16(row->entry->Answer.value_or(""))));
+            const NearIndex index(std::vector<std::u16string_view>(folded.begin(), folded.end()));
+            for (const auto* row : forms) {
+                const std::string form = row->entry->Answer.value_or("");
+                const std::u16string text = FoldCase(host::ToUtf16(form));
+                const std::string qid = std::to_string(q->QuestionID);
+                if (std::find(folded.begin(), folded.end(), text) != folded.end()) {
+                    Warning(refused.file, row->At(2),
+                            "refused form " + Quoted(form) + " of question " + qid +
+                                " is also an accepted answer: a pupil who gives it is judged "
+                                "wrong");
+                } else if (index.Near(text).empty()) {
+                    Warning(refused.file, row->At(2),
+                            "refused form " + Quoted(form) + " of question " + qid +
+                                " is more than " + std::to_string(tolerance) +
+                                " edits from every accepted answer (case ignored): it is judged "
+                                "wrong anyway; leave it out");
                 }
             }
         }
@@ -879,6 +932,10 @@ private:
                 for (const auto* answer : it->second)
                     view.accepted.push_back({std::string(answer->entry->Answer.value_or("")),
                                              place(open.file, answer->At(2))});
+            if (const auto it = refusals.find(q); it != refusals.end())
+                for (const auto* form : it->second)
+                    view.refused.push_back({std::string(form->entry->Answer.value_or("")),
+                                            place(refused.file, form->At(2))});
             if (const auto it = options.find(q); it != options.end()) {
                 int right = 0;
                 for (const auto* option : it->second) {
@@ -901,6 +958,14 @@ private:
                         near.push_back(std::move(word));
             return near;
         };
+        const FormKeysOf formKeys = [&](int theme, std::u16string_view folded) {
+            std::vector<std::u16string> keys;
+            // Each language's keys apart, so that its groups meet only each other.
+            for (const std::string& code : rules.LanguagesOf(edition, themeNames[theme]))
+                for (std::u16string& key : FormKeys(folded, rules.languages.at(code).endings))
+                    keys.push_back(host::ToUtf16(code) + u":" + std::move(key));
+            return keys;
+        };
         constexpr int tolerance = QuestionEntry::FAULT_TOLERANCE;
         std::vector<std::vector<ClassroomFinding>> findings = {
             classroom::LowerCaseForms(content, tolerance),
@@ -910,7 +975,7 @@ private:
             findings.push_back(classroom::NearOtherTerms(content, tolerance));
         if (!rules.realWordsPending.count(edition))
             findings.push_back(
-                classroom::NearRealWords(content, tolerance, SHORT_ANSWER_LENGTH, words));
+                classroom::NearRealWords(content, tolerance, SHORT_ANSWER_LENGTH, words, formKeys));
         for (auto& rule : findings)
             for (ClassroomFinding& finding : rule)
                 report.problems.push_back({Severity::Warning, std::move(finding.at.file),
@@ -1009,12 +1074,14 @@ private:
     CheckedTable<ChapterEntry> chapters;
     CheckedTable<ThemeEntry> themes;
     CheckedTable<QuestionEntry> questions;
+    CheckedTable<AnswerRefusedEntry> refused;  // optional
 
     std::map<int, const CheckedRow<ThemeEntry>*> themeById;
     std::map<int, const CheckedRow<ChapterEntry>*> chapterById;
     std::map<int, const CheckedRow<QuestionEntry>*> questionById;
     std::map<const QuestionEntry*, std::vector<const CheckedRow<AnswerOpenEntry>*>> accepted;
     std::map<const QuestionEntry*, std::vector<const CheckedRow<AnswerMCEntry>*>> options;
+    std::map<const QuestionEntry*, std::vector<const CheckedRow<AnswerRefusedEntry>*>> refusals;
     std::map<std::string, std::optional<host::PictureSize>> pictureSizes;  // by file
     std::map<std::string, std::optional<WordList>> wordLists;              // by language code
     std::map<std::string, std::optional<WordIndex>> wordIndexes;           // by language code

@@ -4,7 +4,9 @@
 #include <iostream>
 
 #include "content/AppName.h"
+#include "host/core/Utf16.h"
 #include "host/io/Json.h"
+#include "tools/CheckText.h"
 
 namespace tools {
 
@@ -62,7 +64,24 @@ std::optional<ContentCheckRules> ContentCheckRules::Parse(std::string_view json,
         const auto package = host::JsonString(language, "package");
         if (!name || !wordList || !package)
             return fail("language \"" + code + "\" needs \"name\", \"wordList\" and \"package\"");
-        rules.languages[code] = {*name, *wordList, *package};
+        std::vector<std::vector<std::u16string>> endings;
+        if (const auto groups = language.find("endings"); groups != language.end()) {
+            const auto malformed = [&] {
+                return fail("\"endings\" of language \"" + code +
+                            "\" must be a list of lists of endings");
+            };
+            if (!groups->is_array()) return malformed();
+            for (const auto& group : *groups) {
+                if (!group.is_array()) return malformed();
+                std::vector<std::u16string> forms;
+                for (const auto& ending : group) {
+                    if (!ending.is_string()) return malformed();
+                    forms.push_back(FoldCase(host::ToUtf16(ending.get<std::string>())));
+                }
+                endings.push_back(std::move(forms));
+            }
+        }
+        rules.languages[code] = {*name, *wordList, *package, std::move(endings)};
     }
     const auto known = [&](const std::vector<std::string>& codes) -> std::optional<std::string> {
         for (const auto& code : codes)

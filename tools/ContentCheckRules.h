@@ -15,6 +15,10 @@ struct CheckLanguage {
     std::string name;                // "Dutch", for messages
     std::filesystem::path wordList;  // one word a line, UTF-8
     std::string package;             // the Debian package that installs the list
+    // Groups of endings that make forms of one word (plural, possessive, diminutive): a real
+    // word that is a typed answer with its ending swapped for another of the group is the
+    // answer itself, not another word. Folded; "" is the bare stem where a group lists it.
+    std::vector<std::vector<std::u16string>> endings;
 };
 
 // The data the content check needs beyond the edition: which language each theme's typed

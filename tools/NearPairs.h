@@ -8,10 +8,9 @@
 namespace tools {
 
 // Every pair (i, j), i < j, of `texts` within two edits of each other (the
-// quiz's own distance), sorted by j and then i. Short texts meet through
-// the strings two deletions make of them (two texts within two edits share
-// one), so the work grows with the texts and the pairs found, not with
-// every pair; longer ones are compared with the texts of about their length.
+// quiz's own distance), sorted by j and then i. Each text is looked up in a
+// NearIndex of all of them, so the work grows with the texts and the pairs
+// found, not with every pair.
 std::vector<std::pair<std::size_t, std::size_t>> NearPairs(
     const std::vector<std::u16string_view>& texts);
 

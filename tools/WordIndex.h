@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,8 +10,10 @@
 
 namespace tools {
 
-// Every word of a language's word list (one word a line, UTF-8), in folded case and sorted, to
-// find the words that a few typing errors turn an answer of any length into.
+// Every word of a language's word list (one word a line, UTF-8), in folded case, as a trie, to
+// find the words that a few typing errors turn an answer of any length into. A look-up walks
+// only the prefixes within the edits, so its cost depends on the list, not on how many answers
+// are looked up.
 class WordIndex {
 public:
     // Nothing when the file cannot be read.
@@ -22,16 +25,21 @@ public:
     std::vector<std::string> WordsNear(std::u16string_view folded, int maxEdits) const;
 
 private:
-    struct Word {
-        std::u16string folded;
-        std::string written;
+    struct Node {
+        char16_t unit = 0;
+        std::int32_t word = -1;         // the word that ends here, in `written`
+        std::uint32_t firstChild = 0;   // 0: none (the root is no one's child)
+        std::uint32_t nextSibling = 0;  // 0: none; siblings in ascending unit order
     };
-    // Walks the words that share their first `depth` units, given the edit distances of that
-    // prefix to every prefix of the wanted word.
-    void Walk(std::size_t from, std::size_t to, std::size_t depth, const std::vector<int>& row,
+    // Visits the children of `parent`, whose prefix is `depth` units long and has the edit
+    // distances `rows[depth]` to every prefix of the wanted word.
+    void Walk(std::uint32_t parent, std::size_t depth, std::vector<int>& rows,
               std::u16string_view wanted, int maxEdits, std::vector<std::string>& found) const;
 
-    std::vector<Word> words;  // sorted by folded form, each folded form once
+    std::vector<Node> nodes;            // nodes[0] is the root, the empty prefix
+    std::string written;                // every word as the list first writes it, one after another
+    std::vector<std::uint32_t> starts;  // where each word of `written` starts, and its end
+    std::size_t longest = 0;            // in folded units
 };
 
 }  // namespace tools

@@ -168,6 +168,45 @@ TEST_F(AnswerCheck, OpenAnswerLogsEveryAcceptedAnswerWithTheRunningMinimum) {
     EXPECT_EQ(log.Records(), noAnswers);
 }
 
+// A real word within two edits of an accepted answer that the content refuses is wrong,
+// however it is capitalised or spaced; typing errors of the accepted answer stay right.
+class RefusedForms : public QuizWorld {
+protected:
+    void SetUp() override {
+        QuizWorld::SetUp();
+        Load("1,T,#111111,0", "10,H,1,0",
+             "1,10,standaard,Kaart?,,,,,0,open\n2,10,standaard,Zonder,,,,,0,open\n", "",
+             "1,1,legenda\n2,2,legenda", "11,1,agenda\n12,1,Legende");
+    }
+};
+
+TEST_F(RefusedForms, AreJudgedWrongWhereTheAcceptedAnswerWouldPassThem) {
+    struct Case {
+        int questionID;
+        std::string answer;
+        bool right;
+    };
+    const Case cases[] = {
+        {1, "legenda", true},  {1, "legnda", true},    {1, "Legenda", true},  {1, "agenda", false},
+        {1, "Agenda", false},  {1, " agenda ", false}, {1, "legende", false}, {1, "LEGENDE", false},
+        {1, "legendas", true}, {2, "agenda", true},  // another question refuses nothing
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        EXPECT_EQ(CheckAnswerIsCorrect(Question(std::size_t(c.questionID - 1)), c.answer), c.right)
+            << c.questionID << " / \"" << c.answer << "\"";
+    }
+    LogCapture log;
+    EXPECT_FALSE(CheckAnswerIsCorrect(Question(0), "Agenda"));
+    const std::vector<host::LogRecord> expected = {
+        {LogLevel::Info, "CheckAnswerIsCorrect Agenda"},
+        {LogLevel::Info, "Open answer!"},
+        {LogLevel::Info, "legendamin fault: 2"},
+        {LogLevel::Info, "refused form: agenda"},
+    };
+    EXPECT_EQ(log.Records(), expected);
+}
+
 TEST_F(AnswerCheck, MultipleChoiceNeedsTheCorrectOptionsExactText) {
     LogCapture log;
     // The third row has the same text but is not the correct one: the text counts.

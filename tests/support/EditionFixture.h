@@ -54,9 +54,10 @@ protected:
     }
 
     void Load(std::string themes, std::string chapters, std::string questions,
-              std::string answersClosed = "", std::string answersOpen = "") {
+              std::string answersClosed = "", std::string answersOpen = "",
+              std::string answersRefused = "") {
         LoadTables(db, std::move(themes), std::move(chapters), std::move(questions),
-                   std::move(answersClosed), std::move(answersOpen));
+                   std::move(answersClosed), std::move(answersOpen), std::move(answersRefused));
     }
 
     // `count` open questions of one chapter, numbered from `firstID`, as

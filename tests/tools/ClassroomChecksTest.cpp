@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "host/core/Utf16.h"
+#include "tools/CheckText.h"
 #include "tools/ClassroomChecks.h"
 #include "tools/WordIndex.h"
 
@@ -77,4 +79,25 @@ TEST(WordIndex, FindsWordsOfAnyLengthWithinTheEdits) {
     EXPECT_EQ(index.WordsNear(u"zeilboot", 2), std::vector<std::string>{});
     EXPECT_EQ(index.WordsNear(u"zeilboot", 3), std::vector<std::string>{"zeilboten"});
     EXPECT_EQ(index.WordsNear(u"", 2), std::vector<std::string>{});
+}
+
+// A real word with another ending of the same group, or without diacritics, is the answer
+// itself; a word that merely looks alike is another word.
+TEST(CheckText, FormsOfAnAnswerAreTheAnswerItself) {
+    const std::vector<std::vector<std::u16string>> dutch = {{u"", u"s", u"'s", u"en", u"e", u"je"},
+                                                            {u"um", u"a"}};
+    struct Case {
+        std::u16string answer, word;
+        bool form;
+    };
+    const Case cases[] = {
+        {u"legenda", u"legenda's", true},      {u"legendas", u"legenda", true},
+        {u"vikingen", u"vikings", true},       {u"centrum", u"centra", true},
+        {u"quoti\u00EBnt", u"quotient", true}, {u"\u00E9\u00E9njarige", u"eenjarige", true},
+        {u"legenda", u"legende", false},       {u"symmetrieas", u"symmetrie", false},
+        {u"poorters", u"poorten", false},      {u"lehrer", u"lehrerin", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(tools::IsFormOf(c.answer, c.word, dutch), c.form)
+            << host::ToUtf8(c.answer) << " / " << host::ToUtf8(c.word);
 }

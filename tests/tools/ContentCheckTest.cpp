@@ -251,12 +251,33 @@ struct Case {
     std::vector<std::string> expected;  // every line of the report
 };
 
+// The accepted answers of the clean fixture's open article question 104, on lines 5 and 6, and
+// the real words near them that it refuses.
+constexpr const char* ANSWERS_104 = "1040,104,lantaarn\n1041,104,de lantaarn";
+constexpr const char* REFUSED_104 =
+    "104001,104,landaard\n104002,104,Lankaan\n104003,104,lantaren\n104004,104,lanthaan\n";
+
+// The real words near question 101's "fietsbel" that it refuses.
+constexpr const char* REFUSED_101 =
+    "101001,101,fietsbus\n101002,101,fietsdoel\n101003,101,fietsen\n101004,101,fietser\n101005,101,"
+    "fietshelm\n101006,101,fietsje\n101007,101,fietsjes\n101008,101,fietsles\n101009,101,"
+    "fietsnet\n101010,101,fietspet\n101011,101,fietsrek\n101012,101,fietste\n101013,101,"
+    "fietsten\n101014,101,fietsweg\n101015,101,fietswiel\n101016,101,gietsel\n";
+
+// Other answers for question 104: its refused forms go with the old ones.
+void GiveOtherAnswers104(const FixtureCopy& fixture, std::string_view rows) {
+    ASSERT_TRUE(fixture.Replace("Database/AnswersOpen.csv", ANSWERS_104, rows));
+    ASSERT_TRUE(fixture.Replace("Database/AnswersRefused.csv", REFUSED_104, ""));
+}
+
 void ExpectCases(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
         FixtureCopy fixture("clean");
         for (const Edit& edit : c.edits) {
             if (edit.from == nullptr)
                 fixture.Write(edit.file, edit.to);
+            else if (edit.from == std::string_view(ANSWERS_104))
+                GiveOtherAnswers104(fixture, edit.to);
             else
                 ASSERT_TRUE(fixture.Replace(edit.file, edit.from, edit.to)) << c.name;
         }
@@ -264,9 +285,8 @@ void ExpectCases(const std::vector<Case>& cases) {
     }
 }
 
-// The accepted answers of the clean fixture's open article question 104, on lines 5 and 6.
 Edit Answers104(std::string rows) {
-    return {"Database/AnswersOpen.csv", "1040,104,lantaarn\n1041,104,de lantaarn", std::move(rows)};
+    return {"Database/AnswersOpen.csv", ANSWERS_104, std::move(rows)};
 }
 
 std::string Big32(std::uint32_t v) {
@@ -312,7 +332,13 @@ TEST(ContentCheck, TypedAnswersThatWrongAnswersPass) {
         {"every near word accepted",
          {Answers104("1040,104,hond\n1041,104,bond\n1042,104,hand\n1043,104,hard")},
          {}},
-        {"longer than five units", {Answers104("1040,104,hardst")}, {}},
+        // The rule for answers of any length names it instead.
+        {"longer than five units",
+         {Answers104("1040,104,hardst")},
+         {"Database/AnswersOpen.csv:5:10: warning: accepted answer \"hardst\" of question 104 "
+          "is within 2 edits of real words it does not accept: \"hard\"; accept those that are "
+          "right, refuse the others (the AnswersRefused table), or make the question multiple "
+          "choice"}},
         {"a listed word in another case is the answer itself", {Answers104("1040,104,lamp")}, {}},
         {"a year",
          {Answers104("1040,104,1953\n1041,104,in 1953")},
@@ -339,9 +365,7 @@ TEST(ContentCheck, TypedAnswersThatWrongAnswersPass) {
 
 TEST(ContentCheck, MissingWordListIsReportedOnce) {
     FixtureCopy fixture("clean");
-    ASSERT_TRUE(fixture.Replace("Database/AnswersOpen.csv",
-                                "1040,104,lantaarn\n1041,104,de lantaarn",
-                                "1040,104,lamp\n1041,104,dak"));
+    GiveOtherAnswers104(fixture, "1040,104,lamp\n1041,104,dak");
     auto rules = FixtureRules();
     rules.languages["nl"].wordList = fixture.base / "geen-woorden";
     const auto lines = Lines(CheckContent(host::Resources(fixture.root), rules));
@@ -375,6 +399,7 @@ TEST(ContentCheck, AnswersGivenAwayByOtherQuestionsOfTheTheme) {
         {"in its own question", {{questions, "Noem woord 1,", "Noem woord 1 (fietsbel),"}}, {}},
         {"shorter than four characters",
          {{"Database/AnswersOpen.csv", "1010,101,fietsbel\n1011,101,de fietsbel", "1010,101,uil"},
+          {"Database/AnswersRefused.csv", REFUSED_101, ""},
           {questions, text102, "Noem woord 2 (uil),"}},
          {}},
         {"a right option stated in an article",
@@ -558,24 +583,52 @@ TEST(ContentCheck, TypedAnswersATeacherJudgesOtherwise) {
     });
 }
 
-TEST(ContentCheck, AnswersNearRealWordsOfAnyLengthWhereTheRulesAskIt) {
-    const auto check = [](const FixtureCopy& fixture, bool pending) {
+TEST(ContentCheck, AnswersNearRealWordsOfAnyLengthUnlessAcceptedRefusedOrFormsOfThemselves) {
+    const auto check = [](const FixtureCopy& fixture, bool pending = false) {
         tools::ContentCheckRules rules = FixtureRules();
-        if (!pending) rules.realWordsPending.clear();
+        if (pending) rules.realWordsPending.insert("TALMA_ONE");
         return Lines(CheckContent(host::Resources(fixture.root), rules));
     };
     FixtureCopy fixture("clean");
-    // The word list holds "lantaarns", one edit from question 104's "lantaarn".
-    EXPECT_EQ(check(fixture, true), std::vector<std::string>{});
-    EXPECT_EQ(check(fixture, false),
+    // The word list holds "vogelnet", one edit from question 105's "vogelnest" and refused
+    // there, and "vogelnesten", its plural: a form of the answer itself, not another word.
+    EXPECT_EQ(check(fixture), std::vector<std::string>{});
+    ASSERT_TRUE(fixture.Replace("Database/AnswersRefused.csv", "105003,105,vogelnet\n", ""));
+    EXPECT_EQ(check(fixture),
               std::vector<std::string>{
-                  "Database/AnswersOpen.csv:5:10: warning: accepted answer \"lantaarn\" of "
-                  "question 104 is within 2 edits of real words it does not accept: "
-                  "\"lantaarns\"; accept those that are right, or make the question multiple "
-                  "choice"});
-    ASSERT_TRUE(fixture.Replace("Database/AnswersOpen.csv", "1041,104,de lantaarn",
-                                "1041,104,de lantaarn\n1042,104,lantaarns"));
-    EXPECT_EQ(check(fixture, false), std::vector<std::string>{});
+                  "Database/AnswersOpen.csv:7:10: warning: accepted answer \"vogelnest\" of "
+                  "question 105 is within 2 edits of real words it does not accept: "
+                  "\"vogelnet\"; accept those that are right, refuse the others (the "
+                  "AnswersRefused table), or make the question multiple choice"});
+    EXPECT_EQ(check(fixture, true), std::vector<std::string>{});
+    ASSERT_TRUE(fixture.Replace("Database/AnswersOpen.csv", "1051,105,het vogelnest",
+                                "1051,105,het vogelnest\n1052,105,vogelnet"));
+    EXPECT_EQ(check(fixture), std::vector<std::string>{});
+}
+
+TEST(ContentCheck, RefusedFormsThatDoNothingOrRefuseTheAnswer) {
+    const std::string at = "Database/AnswersRefused.csv:";
+    ExpectCases({
+        {"a refused form that is also accepted",
+         {{"Database/AnswersRefused.csv", "105003,105,vogelnet", "105003,105,Het Vogelnest"}},
+         {"Database/AnswersOpen.csv:7:10: warning: accepted answer \"vogelnest\" of question "
+          "105 is within 2 edits of real words it does not accept: \"vogelnet\"; accept those "
+          "that are right, refuse the others (the AnswersRefused table), or make the question "
+          "multiple choice",
+          at + "107:12: warning: refused form \"Het Vogelnest\" of question 105 is also an "
+               "accepted answer: a pupil who gives it is judged wrong"}},
+        {"a refused form no typing error reaches",
+         {{"Database/AnswersRefused.csv", "105003,105,vogelnet",
+           "105003,105,vogelnet\n105004,105,zaklamp"}},
+         {at + "108:12: warning: refused form \"zaklamp\" of question 105 is more than 2 edits "
+               "from every accepted answer (case ignored): it is judged wrong anyway; leave it "
+               "out"}},
+        {"a refused form of a multiple-choice question",
+         {{"Database/AnswersRefused.csv", "105003,105,vogelnet",
+           "105003,105,vogelnet\n109001,109,muis0"}},
+         {at + "108:8: error: refused form of question 109, which is a multiple-choice question: "
+               "it is never used"}},
+    });
 }
 
 TEST(ContentCheck, PicturesAsTheQuestionScreenLoadsThem) {

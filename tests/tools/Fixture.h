@@ -50,11 +50,10 @@ inline tools::ContentCheckRules FixtureRules() {
     const auto words = FixtureCopy::Source("words");
     tools::ContentCheckRules rules;
     rules.defaultLanguages = {"nl"};
-    rules.languages["nl"] = {"Dutch", words / "nl.txt", "wdutch"};
-    rules.languages["en"] = {"English", words / "en.txt", "wbritish"};
+    // The forms of a word as shipped.
+    const auto& shipped = tools::ContentCheckRules::Builtin().languages;
+    rules.languages["nl"] = {"Dutch", words / "nl.txt", "wdutch", shipped.at("nl").endings};
+    rules.languages["en"] = {"English", words / "en.txt", "wbritish", shipped.at("en").endings};
     rules.themeLanguages["TALMA_ONE"]["Engels"] = {"en"};
-    // As shipped: answers of any length are not yet held against every real word.
-    for (content::AppName name : content::AllAppNames())
-        rules.realWordsPending.insert(std::string(content::ToString(name)));
     return rules;
 }
