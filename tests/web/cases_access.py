@@ -200,6 +200,52 @@ def case_a_chapter_quiz_with_the_real_keyboard_only():
         edition.remove()
 
 
+def page_focus(page):
+    return page.evaluate("(() => { const a = document.activeElement; "
+                         "return a && a.classList.contains('copied') ? a.textContent : null; })()")
+
+
+def case_the_pages_focus_follows_the_keyboards_ring():
+    """A screen reader says what has the page's focus: it moves with the app's ring, and
+    a key on the focused copy acts once, as the app's own key."""
+    edition = quizapp.Edition()
+    try:
+        page = fixture_page(edition.context, edition=edition)
+        tree = Tree(page)
+        wait_dump(page, lambda d: d["fields"] and d["fields"][0]["focused"])
+        page.call("Input.insertText", {"text": "Anna"})
+        key(page, "Enter", "Enter", 13)
+        wait_dump(page, lambda d: d["panels"] == ["ThemePanel"])
+        time.sleep(0.5)  # the panel fades in
+        check(page_focus(page) is None, "no ring yet, the copy takes no focus")
+        key(page, "Tab", "Tab", 9)
+        wait_dump(page, lambda d: d["focus"] == "Rekenen")
+        page.wait_for("document.activeElement.textContent === 'Rekenen'")
+        focused = [(r, n) for r, n, node in tree.nodes()
+                   if any(p["name"] == "focused" and p["value"]["value"]
+                          for p in node.get("properties", []))]
+        check(focused == [("button", "Rekenen")], "the reader's focus: %r" % focused)
+        for _ in range(3):
+            key(page, "Tab", "Tab", 9, shift=True)
+            if json_line(page, "dump")["focus"] == "Instellingen":
+                break
+        page.wait_for("document.activeElement.textContent === 'Instellingen'")
+        key(page, "Enter", "Enter", 13)
+        wait_dump(page, lambda d: d["panels"] == ["SettingsPanel"] and d["focus"] is not None)
+        key(page, "ArrowDown", "ArrowDown", 40)
+        page.wait_for("document.activeElement.textContent === 'Automatisch verder: aan'")
+        for name, code, number, text in (("Enter", "Enter", 13, None), (" ", "Space", 32, " ")):
+            before = json_line(page, "prefs").get("AutoContinue", "aan")
+            key(page, name, code, number, text=text)
+            time.sleep(0.3)
+            page.driver("frames 5")
+            after = json_line(page, "prefs").get("AutoContinue")
+            check(after == {"aan": "uit", "uit": "aan"}[before],
+                  "%s on the focused copy toggles once: %r to %r" % (code, before, after))
+    finally:
+        edition.remove()
+
+
 AXE = os.environ.get("QUIZ_AXE", os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                               "build", "npm", "node_modules", "axe-core", "axe.min.js"))
 
