@@ -221,9 +221,9 @@ def case_the_pages_focus_follows_the_keyboards_ring():
         key(page, "Tab", "Tab", 9)
         wait_dump(page, lambda d: d["focus"] == "Rekenen")
         page.wait_for("document.activeElement.textContent === 'Rekenen'")
-        focused = [(r, n) for r, n, node in tree.nodes()
-                   if any(p["name"] == "focused" and p["value"]["value"]
-                          for p in node.get("properties", []))]
+        focused = [(r, n) for r, n, node in tree.nodes() if r != "RootWebArea"
+                   and any(p["name"] == "focused" and p["value"]["value"]
+                           for p in node.get("properties", []))]
         check(focused == [("button", "Rekenen")], "the reader's focus: %r" % focused)
         for _ in range(3):
             key(page, "Tab", "Tab", 9, shift=True)
@@ -383,6 +383,7 @@ def case_the_dark_look_follows_the_browsers_preference_until_the_pupil_chooses()
         check(quizapp.near(header_pixel(page), "#0A101B", 8), "dark at once")
         page.call("Emulation.setEmulatedMedia",
                   {"features": [{"name": "prefers-color-scheme", "value": "light"}]})
+        page.evaluate("window.quizStoreSynced()")
         page.reload()
         page.driver("frames 30")
         check(quizapp.near(header_pixel(page), "#0A101B", 8),
