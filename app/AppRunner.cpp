@@ -13,7 +13,6 @@
 #include "app/MainScene.h"
 #include "app/Style.h"
 #include "host/core/Log.h"
-#include "host/io/PreferenceStore.h"
 #include "host/scene/Scene.h"
 #include "host/sdl/SceneRunner.h"
 #include "screens/AppCalendar.h"
@@ -102,7 +101,7 @@ int RunApp(std::unique_ptr<AppSession> session, const std::string& title, std::o
         run.screenshotFolder = *options.screenshotDir;
     }
     run.panelNames = [](host::Scene& scene) { return VisiblePanelNames(scene); };
-    run.preferences = &host::PreferenceStore::Current();
+    run.preferences = session->store.get();
 
     host::Scene& scene = session->scene;
     // Laid out for the window's first size already, so that a script's first

@@ -12,20 +12,18 @@ std::string StoreName(content::AppName edition) {
     return content::FolderName(edition);
 }
 
-bool InstallPreferenceStore(content::AppName edition,
-                            const std::optional<std::filesystem::path>& dataDir) {
+std::unique_ptr<host::PreferenceStore> OpenPreferenceStore(
+    content::AppName edition, const std::optional<std::filesystem::path>& dataDir) {
     const host::AppIdentity identity = Identity();
     const auto folder = host::PreferenceStore::DataFolder(identity.dataFolder, dataDir);
     if (!folder) {
         host::Log::Warning(
             "No data folder (HOME and XDG_DATA_HOME are unset; use --data-dir): the name and "
             "results are kept in memory only.");
-        host::PreferenceStore::SetCurrent(std::make_unique<host::PreferenceStore>());
-        return false;
+        return std::make_unique<host::PreferenceStore>();
     }
-    host::PreferenceStore::SetCurrent(std::make_unique<host::PreferenceStore>(
-        host::PreferenceStore::FileFor(*folder, StoreName(edition)), identity.preferenceFile));
-    return true;
+    return std::make_unique<host::PreferenceStore>(
+        host::PreferenceStore::FileFor(*folder, StoreName(edition)), identity.preferenceFile);
 }
 
 }  // namespace app

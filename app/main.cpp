@@ -97,6 +97,6 @@ int main(int argc, char** argv) {
         // What went wrong while loading is shown; the app runs on what loaded.
         PrintRecords(log.Records());
     }
-    app::InstallPreferenceStore(edition, options->dataDir);
+    session->UseStore(app::OpenPreferenceStore(edition, options->dataDir));
     return app::RunApp(std::move(session), content::DisplayName(edition), std::cout);
 }

@@ -25,7 +25,11 @@ std::vector<std::u16string> FormKeys(std::u16string_view folded,
                                      const std::vector<std::vector<std::u16string>>& endings) {
     constexpr std::size_t STEM = 3;
     const std::u16string bare = WithoutMarks(folded);
-    std::vector<std::u16string> keys = {u"=" + bare};
+    // The letters alone: "Mahlzeit" is "Mahlzeit!", "Columbus'" is "Columbus".
+    std::u16string letters = u"=";
+    for (char16_t c : bare)
+        if (IsWordUnit(c)) letters += c;
+    std::vector<std::u16string> keys = {letters};
     for (std::size_t g = 0; g < endings.size(); ++g)
         for (const std::u16string& ending : endings[g])
             if (bare.size() >= ending.size() + STEM && bare.ends_with(ending))

@@ -15,7 +15,8 @@ std::u16string FoldCase(std::u16string_view text);
 // The text without the diacritics of Latin-1's letters ("ë" is "e", "Ç" is "C"); other units stay.
 std::u16string WithoutMarks(std::u16string_view text);
 
-// What makes two folded words forms of one word: the same letters but for diacritics, or one
+// What makes two folded words forms of one word: the same letters but for diacritics, signs and
+// spaces, or one
 // stem with two endings of the same group ("legenda" and "legenda's" with the group "", "'s").
 // A stem keeps at least three units. Two words are forms of each other when their keys meet.
 std::vector<std::u16string> FormKeys(std::u16string_view folded,

@@ -66,8 +66,7 @@ std::optional<ContentCheckRules> ContentCheckRules::Parse(std::string_view json,
             return fail("language \"" + code + "\" needs \"name\", \"wordList\" and \"package\"");
         std::vector<std::vector<std::u16string>> endings;
         if (const auto groups = language.find("endings"); groups != language.end()) {
-            // Clang before 16 (the browser build's) lets no lambda name a
-            // structured binding.
+            // Clang before 16 (the browser build's) cannot capture a structured binding.
             const std::string& languageCode = code;
             const auto malformed = [&] {
                 return fail("\"endings\" of language \"" + languageCode +

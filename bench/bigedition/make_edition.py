@@ -25,6 +25,8 @@ def write_edition(questions, out, themes):
     os.makedirs(database, exist_ok=True)
     os.makedirs(os.path.join(out, "Pictures"), exist_ok=True)
     shutil.copy(os.path.join(NORDA, "Database", "DatabaseSettings.json"), database)
+    # The settings name the refused forms too; these made-up words refuse none.
+    open(os.path.join(database, "AnswersRefused.csv"), "w").close()
 
     def table(name):
         return open(os.path.join(database, name + ".csv"), "w", encoding="utf-8", newline="")

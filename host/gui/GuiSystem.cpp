@@ -520,12 +520,35 @@ void GuiSystem::HandlePointerMove(Vector2 position) {
             CallGuarded(*press, "a pointer release",
                         [&] { dynamic_cast<PointerPressHandler*>(press)->HandlePointerUp(event); });
         }
-        CallGuarded(*drag, "a drag",
-                    [&] { dynamic_cast<PointerDragHandler*>(drag)->HandleBeginDrag(event); });
+        // The first move of a drag brings the content to the finger from
+        // where it went down, the threshold's travel included.
+        ChainDrag({position, pointer.pressPosition, position - pointer.pressPosition});
+        return;
     }
-    if (pointer.dragging && drag != nullptr)
-        CallGuarded(*drag, "a drag",
-                    [&] { dynamic_cast<PointerDragHandler*>(drag)->HandleDrag(event); });
+    if (pointer.dragging && drag != nullptr) ChainDrag(event);
+}
+
+void GuiSystem::ChainDrag(const PointerEvent& event) {
+    // Chained like the wheel: what a scroll view cannot use (it is at its
+    // end) moves the next one around it, so a finger on an article scrolls
+    // the article and then the page. A handler is begun the first time a
+    // move reaches it.
+    Vector2 left = event.delta;
+    Component* handler = pointer.drag.Get();
+    for (std::size_t link = 0; handler != nullptr && (left.x != 0 || left.y != 0); ++link) {
+        auto* drag = dynamic_cast<PointerDragHandler*>(handler);
+        PointerEvent move = event;
+        move.delta = left;
+        if (link == pointer.dragChain.size()) {
+            pointer.dragChain.emplace_back(handler);
+            CallGuarded(*handler, "a drag", [&] { drag->HandleBeginDrag(move); });
+        } else if (pointer.dragChain[link].Get() != handler) {
+            return;  // the chain changed under the finger; keep to what it was
+        }
+        CallGuarded(*handler, "a drag", [&] { left = drag->HandleDrag(move); });
+        Object* parent = handler->GetObject().Parent();
+        handler = parent != nullptr ? HandlerAbove<PointerDragHandler>(parent) : nullptr;
+    }
 }
 
 void GuiSystem::HandlePointerUp(Vector2 position) {
@@ -535,9 +558,10 @@ void GuiSystem::HandlePointerUp(Vector2 position) {
     const PointerState ended = pointer;
     pointer = {};
     if (ended.dragging) {
-        if (Component* drag = ended.drag.Get())
-            CallGuarded(*drag, "a drag",
-                        [&] { dynamic_cast<PointerDragHandler*>(drag)->HandleEndDrag(event); });
+        for (const Ref<Component>& link : ended.dragChain)
+            if (Component* drag = link.Get())
+                CallGuarded(*drag, "a drag",
+                            [&] { dynamic_cast<PointerDragHandler*>(drag)->HandleEndDrag(event); });
     }
     Component* press = ended.press.Get();
     if (press == nullptr) return;

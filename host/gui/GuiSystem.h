@@ -42,6 +42,7 @@
 #include "host/gui/KeyboardFocus.h"
 #include "host/gui/Layout.h"
 #include "host/gui/Palette.h"
+#include "host/gui/PointerHandler.h"
 #include "host/gui/Renderer.h"
 #include "host/gui/Texture.h"
 #include "host/io/Speech.h"
@@ -206,12 +207,17 @@ private:
         Vector2 lastPosition;
         Ref<Component> press;
         Ref<Component> drag;
+        // The drag handlers this drag has begun, innermost first: `drag`,
+        // then those around it that took what it could not use.
+        std::vector<Ref<Component>> dragChain;
     };
 
     void HandleInput();
     void HandlePointerDown(Vector2 position);
     void HandlePointerMove(Vector2 position);
     void HandlePointerUp(Vector2 position);
+    // Hands a drag's move to `pointer.drag` and what it cannot use on out.
+    void ChainDrag(const PointerEvent& event);
     void HandleWheel(Vector2 position, Vector2 delta);
     void HandleLayout();
     void Layout();

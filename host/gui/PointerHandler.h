@@ -29,14 +29,18 @@ public:
 
 // Dragging: ScrollRect. A drag begins once the pointer has moved
 // DRAG_THRESHOLD pixels from where it went down; the press handler then
-// gets its HandlePointerUp and no click.
+// gets its HandlePointerUp and no click. HandleDrag gets the move in
+// `delta` (the first one: all of it since the press) and returns the part it
+// could not use (at the end of its range), which goes on to the next handler
+// above it, begun when the first such move reaches it. Every handler begun
+// gets HandleEndDrag when the pointer is released.
 class PointerDragHandler {
 public:
     static constexpr float DRAG_THRESHOLD = 10;
 
     virtual ~PointerDragHandler() = default;
     virtual void HandleBeginDrag(const PointerEvent&) {}
-    virtual void HandleDrag(const PointerEvent&) {}
+    virtual Vector2 HandleDrag(const PointerEvent& event) = 0;
     virtual void HandleEndDrag(const PointerEvent&) {}
 };
 

@@ -138,21 +138,34 @@ void ScrollRect::SetHorizontalNormalizedPosition(float value) {
 void ScrollRect::HandleBeginDrag(const PointerEvent&) {
     if (!content) return;
     dragging = true;
-    dragStartContent = content->AnchoredPosition();
 }
 
-void ScrollRect::HandleDrag(const PointerEvent& event) {
+Vector2 ScrollRect::HandleDrag(const PointerEvent& event) {
     RectTransform* moving = content.Get();
-    if (!dragging || moving == nullptr || moving->Parent() == nullptr) return;
-    Vector2 local = moving->Parent()->LocalToWorld().Inverse().ApplyVector(event.position -
-                                                                           event.pressPosition);
+    Bounds start;
+    if (!dragging || moving == nullptr || moving->Parent() == nullptr || !GetBounds(start))
+        return event.delta;
+    Vector2 local = moving->Parent()->LocalToWorld().Inverse().ApplyVector(event.delta);
     if (!horizontal) local.x = 0;
     if (!vertical) local.y = 0;
     const Vector2 before = moving->AnchoredPosition();
-    moving->SetAnchoredPosition(dragStartContent + local);
+    moving->SetAnchoredPosition(before + local);
     Bounds bounds;
     if (GetBounds(bounds)) MoveContent(ClampOffset(bounds));
+    Bounds end;
+    GetBounds(end);
     if (moving->AnchoredPosition() != before) OnValueChanged.Raise(NormalizedPosition());
+    // What the content did not follow, in the pointer's units, is left for
+    // the next scroll view out.
+    const Vector2 moved = Viewport()->LocalToWorld().ApplyVector(
+        {end.content.x - start.content.x, end.content.y - start.content.y});
+    const auto left = [](float asked, float done) {
+        const float rest = asked - done;
+        // A clamp that moved the content the other way leaves nothing over.
+        if (std::abs(rest) < EPSILON || rest * asked <= 0) return 0.0f;
+        return std::abs(rest) > std::abs(asked) ? asked : rest;
+    };
+    return {left(event.delta.x, moved.x), left(event.delta.y, moved.y)};
 }
 
 void ScrollRect::HandleEndDrag(const PointerEvent&) {

@@ -11,7 +11,8 @@ namespace host {
 // content size fitter) moves inside `viewport` (this object's own rectangle
 // when unset), which clips it (a RectMask is added to the viewport when it
 // has none). Dragging moves the content with the pointer, the wheel by
-// scrollSensitivity canvas units per step; the content never leaves the
+// scrollSensitivity canvas units per step; what either cannot use at the end
+// of the range goes on to a scroll view around this one. The content never leaves the
 // viewport's edges (it is clamped after every move and after each frame's
 // layout). Content smaller than the viewport rests at its pivot's side (top
 // for a top pivot). No inertia: the content stops when the pointer does.
@@ -48,7 +49,7 @@ public:
     RectTransform* Viewport() const;
 
     void HandleBeginDrag(const PointerEvent& event) override;
-    void HandleDrag(const PointerEvent& event) override;
+    Vector2 HandleDrag(const PointerEvent& event) override;
     void HandleEndDrag(const PointerEvent& event) override;
     Vector2 HandleScroll(const PointerEvent& event, Vector2 wheel) override;
 
@@ -71,7 +72,6 @@ private:
     Vector2 ClampOffset(const Bounds& bounds) const;
 
     bool dragging = false;
-    Vector2 dragStartContent;  // content anchored position when the drag began
 };
 
 }  // namespace host

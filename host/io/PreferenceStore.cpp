@@ -15,9 +15,10 @@ namespace host {
 
 namespace {
 
-std::unique_ptr<PreferenceStore>& CurrentSlot() {
-    static std::unique_ptr<PreferenceStore> current;
-    return current;
+// The newest live registration; each one links to the one before it.
+PreferenceStore::Registration*& NewestRegistration() {
+    static PreferenceStore::Registration* newest = nullptr;
+    return newest;
 }
 
 std::string UtcStamp() {
@@ -296,17 +297,24 @@ std::filesystem::path PreferenceStore::FileFor(const std::filesystem::path& data
 }
 
 PreferenceStore& PreferenceStore::Current() {
-    auto& slot = CurrentSlot();
-    if (!slot) slot = std::make_unique<PreferenceStore>();
-    return *slot;
+    if (Registration* newest = NewestRegistration()) return newest->store;
+    static PreferenceStore fallback;
+    return fallback;
 }
 
-std::unique_ptr<PreferenceStore> PreferenceStore::SetCurrent(
-    std::unique_ptr<PreferenceStore> store) {
-    auto& slot = CurrentSlot();
-    auto previous = std::move(slot);
-    slot = std::move(store);
-    return previous;
+PreferenceStore::Registration::Registration(PreferenceStore& store)
+    : store(store), older(NewestRegistration()) {
+    NewestRegistration() = this;
+}
+
+PreferenceStore::Registration::~Registration() {
+    // Unlinked wherever it is in the chain, so a newer registration never
+    // falls back to this one's store once this has ended.
+    for (Registration** link = &NewestRegistration(); *link != nullptr; link = &(*link)->older)
+        if (*link == this) {
+            *link = older;
+            return;
+        }
 }
 
 }  // namespace host

@@ -71,10 +71,11 @@ public:
     static std::filesystem::path FileFor(const std::filesystem::path& dataFolder,
                                          std::string_view edition);
 
-    // The scene-wide store. Until one is set this is an in-memory store.
+    class Registration;
+
+    // The scene-wide store: that of the newest registration still alive.
+    // Without one this is a fallback in memory that keeps nothing.
     static PreferenceStore& Current();
-    // Installs `store` as the scene-wide one and hands back the previous one.
-    static std::unique_ptr<PreferenceStore> SetCurrent(std::unique_ptr<PreferenceStore> store);
 
 private:
     void Load();
@@ -97,6 +98,27 @@ private:
     // saved over them, and every save tries to set them aside again.
     std::vector<std::filesystem::path> inTheWay;
     std::optional<std::string> unsaved;
+};
+
+// Makes a store the scene-wide one for as long as the registration lives. It
+// owns nothing: the store's owner keeps a registration next to the store,
+// declared after it so that it ends first, and so Current() never hands out
+// a store that is gone. Registrations may end in any order; Current() is then
+// the newest one left.
+class PreferenceStore::Registration {
+public:
+    explicit Registration(PreferenceStore& store);
+    ~Registration();
+
+    Registration(const Registration&) = delete;
+    Registration& operator=(const Registration&) = delete;
+
+    PreferenceStore& Store() const { return store; }
+
+private:
+    friend class PreferenceStore;
+    PreferenceStore& store;
+    Registration* older = nullptr;
 };
 
 }  // namespace host

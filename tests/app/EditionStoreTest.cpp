@@ -23,24 +23,24 @@ using content::AppName;
 TEST(EditionStore, EachEditionKeepsItsOwnStoreInTheDataFolder) {
     const testsupport::TempFolder temp("stores");
     const std::filesystem::path& folder = temp.path;
-    const auto store = []() -> host::PreferenceStore& { return host::PreferenceStore::Current(); };
+    const auto open = [&](AppName edition) {
+        auto store = app::OpenPreferenceStore(edition, folder);
+        EXPECT_TRUE(store->File().has_value());
+        return store;
+    };
 
-    ASSERT_TRUE(app::InstallPreferenceStore(AppName::NORDA, folder));
-    store().SetString("PlayerName", "Noor");
-    ASSERT_TRUE(app::InstallPreferenceStore(AppName::TALMA_ONE, folder));
-    EXPECT_FALSE(store().HasKey("PlayerName"));
-    store().SetString("PlayerName", "Tim");
-    ASSERT_TRUE(app::InstallPreferenceStore(AppName::TALMA_TWO, folder));
-    store().DeleteAll();
+    open(AppName::NORDA)->SetString("PlayerName", "Noor");
+    {
+        const auto talmaOne = open(AppName::TALMA_ONE);
+        EXPECT_FALSE(talmaOne->HasKey("PlayerName"));
+        talmaOne->SetString("PlayerName", "Tim");
+    }
+    open(AppName::TALMA_TWO)->DeleteAll();
 
-    ASSERT_TRUE(app::InstallPreferenceStore(AppName::NORDA, folder));
-    EXPECT_EQ(store().GetString("PlayerName"), "Noor");
-    ASSERT_TRUE(app::InstallPreferenceStore(AppName::TALMA_ONE, folder));
-    EXPECT_EQ(store().GetString("PlayerName"), "Tim");
+    EXPECT_EQ(open(AppName::NORDA)->GetString("PlayerName"), "Noor");
+    EXPECT_EQ(open(AppName::TALMA_ONE)->GetString("PlayerName"), "Tim");
     for (const char* edition : {"norda", "talma-one"})
         EXPECT_TRUE(std::filesystem::exists(folder / edition / "preferences.store")) << edition;
-
-    host::PreferenceStore::SetCurrent(std::make_unique<host::PreferenceStore>());
 }
 
 // The app's names on disk stay those of every earlier build: a store found
@@ -59,20 +59,17 @@ TEST(EditionStore, KeepsTheAppsDataFolderAndStoreForm) {
     const char* oldXdg = std::getenv("XDG_DATA_HOME");
     const std::string savedXdg = oldXdg ? oldXdg : "";
     ::setenv("XDG_DATA_HOME", xdg.c_str(), 1);
-    const bool installed = app::InstallPreferenceStore(AppName::NORDA, std::nullopt);
+    const auto store = app::OpenPreferenceStore(AppName::NORDA, std::nullopt);
     if (oldXdg)
         ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
     else
         ::unsetenv("XDG_DATA_HOME");
-    ASSERT_TRUE(installed);
-    auto& store = host::PreferenceStore::Current();
-    EXPECT_EQ(store.GetString("PlayerName"), "Sanne");
-    store.SetString("PlayerName", "Sem");
+    ASSERT_EQ(store->File(), file);
+    EXPECT_EQ(store->GetString("PlayerName"), "Sanne");
+    store->SetString("PlayerName", "Sem");
     std::stringstream written;
     written << std::ifstream(file).rdbuf();
     EXPECT_EQ(written.str().rfind("quiz-preferences 1 4 ", 0), 0u) << written.str();
-
-    host::PreferenceStore::SetCurrent(std::make_unique<host::PreferenceStore>());
 }
 
 }  // namespace

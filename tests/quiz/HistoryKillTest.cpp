@@ -43,7 +43,8 @@ TEST(HistoryUnderKills, EveryRecordedAnswerSurvivesAndResultsStay) {
         if (child == 0) {
             ::close(reports[0]);
             host::LogCapture quiet;
-            host::PreferenceStore::SetCurrent(std::make_unique<host::PreferenceStore>(file));
+            host::PreferenceStore store(file);
+            const host::PreferenceStore::Registration registered(store);
             for (long n = first;; ++n) {
                 // Answer n: question n % QUESTIONS, on day n / QUESTIONS.
                 quiz::History::Record(int(n % QUESTIONS) + 1, n % 3 != 0, false,
@@ -63,8 +64,9 @@ TEST(HistoryUnderKills, EveryRecordedAnswerSurvivesAndResultsStay) {
         ::close(reports[0]);
 
         host::LogCapture log;
-        host::PreferenceStore::SetCurrent(std::make_unique<host::PreferenceStore>(file));
-        EXPECT_EQ(host::PreferenceStore::Current().GetString("chapter_21_result"), RESULT);
+        host::PreferenceStore store(file);
+        const host::PreferenceStore::Registration registered(store);
+        EXPECT_EQ(store.GetString("chapter_21_result"), RESULT);
         for (int question = 1; question <= QUESTIONS; ++question) {
             const auto attempts = quiz::History::Attempts(question);
             // The newest answer reported done for this question is the last kept, or the
@@ -83,7 +85,6 @@ TEST(HistoryUnderKills, EveryRecordedAnswerSurvivesAndResultsStay) {
         }
         for (const auto& record : log.Records())
             EXPECT_NE(record.level, host::LogLevel::Warning) << record.message;
-        host::PreferenceStore::SetCurrent(nullptr);
     }
     EXPECT_GT(recorded, 0) << "no answer was recorded before any kill";
 }

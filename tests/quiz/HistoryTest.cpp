@@ -12,6 +12,7 @@
 #include "quiz/Mistakes.h"
 #include "quiz/QuizResult.h"
 #include "tests/support/EditionFixture.h"
+#include "tests/support/RegisteredStore.h"
 #include "tests/support/TempFolder.h"
 
 using quiz::Attempt;
@@ -35,11 +36,8 @@ Day D(const char* text) {
 // An in-memory store for each test.
 class HistoryTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        host::PreferenceStore::SetCurrent(std::make_unique<host::PreferenceStore>());
-    }
-    void TearDown() override { host::PreferenceStore::SetCurrent(nullptr); }
-    host::PreferenceStore& Store() { return host::PreferenceStore::Current(); }
+    host::PreferenceStore& Store() { return *store; }
+    testsupport::RegisteredStore store;
 };
 
 }  // namespace
@@ -224,14 +222,13 @@ TEST_F(HistoryTest, TheWholeHistoryIsCappedOldestFirst) {
 TEST(History, SurvivesARestartOfTheStore) {
     testsupport::TempFolder folder{"history"};
     const auto file = folder / "store.json";
-    host::PreferenceStore::SetCurrent(std::make_unique<host::PreferenceStore>(file));
+    testsupport::RegisteredStore store(std::make_unique<host::PreferenceStore>(file));
     History::Record(5, false, false, D("2027-01-05"));
     History::Record(5, true, true, D("2027-01-05"));
-    host::PreferenceStore::SetCurrent(std::make_unique<host::PreferenceStore>(file));
+    store.Replace(std::make_unique<host::PreferenceStore>(file));
     const auto state = History::StateOf(5);
     EXPECT_EQ(state.due, D("2027-01-06"));
     EXPECT_EQ(History::Attempts(5).size(), 2u);
-    host::PreferenceStore::SetCurrent(nullptr);
 }
 
 namespace {

@@ -17,7 +17,7 @@ protected:
 
     // A new store object on the same data folder, as after a restart.
     void RestartStore() {
-        host::PreferenceStore::SetCurrent(std::make_unique<host::PreferenceStore>(
+        registeredStore.Replace(std::make_unique<host::PreferenceStore>(
             host::PreferenceStore::FileFor(temp / "data", "norda")));
     }
 

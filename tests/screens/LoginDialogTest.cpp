@@ -19,6 +19,7 @@
 #include "screens/LoginPanel.h"
 #include "screens/PanelNavigationButton.h"
 #include "screens/PanelsController.h"
+#include "tests/support/RegisteredStore.h"
 
 using host::Color;
 using host::LogCapture;
@@ -32,10 +33,7 @@ namespace {
 // Each test starts from its own empty store in memory.
 class StoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        host::PreferenceStore::SetCurrent(std::make_unique<host::PreferenceStore>());
-    }
-    void TearDown() override { host::PreferenceStore::SetCurrent(nullptr); }
+    testsupport::RegisteredStore store;
 };
 
 // A login screen and a theme panel under one PanelsController, the login

@@ -6,17 +6,15 @@
 
 #include "host/io/PreferenceStore.h"
 #include "screens/Settings.h"
+#include "tests/support/RegisteredStore.h"
 
 using screens::Settings;
 
 namespace {
 
 struct SettingsTest : ::testing::Test {
-    void SetUp() override {
-        host::PreferenceStore::SetCurrent(std::make_unique<host::PreferenceStore>());
-    }
-    void TearDown() override { host::PreferenceStore::SetCurrent(nullptr); }
-    host::PreferenceStore& Store() { return host::PreferenceStore::Current(); }
+    host::PreferenceStore& Store() { return *store; }
+    testsupport::RegisteredStore store;
 };
 
 }  // namespace

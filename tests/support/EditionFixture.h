@@ -10,6 +10,7 @@
 #include "content/ApplicationSettings.h"
 #include "host/io/PreferenceStore.h"
 #include "host/io/Resources.h"
+#include "tests/support/RegisteredStore.h"
 #include "tests/support/Tables.h"
 #include "tests/support/TempFolder.h"
 
@@ -17,21 +18,19 @@ namespace testsupport {
 
 // An edition as the app finds it: its settings and profile in a temporary
 // resources folder (NORDA with 7 questions a chapter quiz until a test picks
-// another), an in-memory preference store and a database a test loads from
-// table texts. What it made current is made empty again after each test, so
-// no test sees another's edition or store.
+// another), an in-memory preference store of its own and a database a test
+// loads from table texts. What it made current is made empty again after each
+// test and its store ends with it, so no test sees another's edition or store.
 class EditionFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         host::Resources::SetCurrent(std::make_shared<host::Resources>(resources));
         UseEdition(content::AppName::NORDA, 7);
-        host::PreferenceStore::SetCurrent(std::make_unique<host::PreferenceStore>());
     }
 
     void TearDown() override {
         content::ApplicationSettings::ForgetInstance();
         host::Resources::SetCurrent(nullptr);
-        host::PreferenceStore::SetCurrent(nullptr);
     }
 
     // The build's edition and its chapter-quiz length; the code under test
@@ -78,6 +77,9 @@ protected:
     TempFolder temp{"edition"};
     const std::filesystem::path resources = temp / "resources";
     content::DatabaseManager db;
+    // The scene-wide store while the test runs; a test's own scene, declared
+    // in a subclass, ends before it.
+    RegisteredStore registeredStore;
 };
 
 }  // namespace testsupport

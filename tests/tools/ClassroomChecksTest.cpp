@@ -94,6 +94,7 @@ TEST(CheckText, FormsOfAnAnswerAreTheAnswerItself) {
         {u"legenda", u"legenda's", true},      {u"legendas", u"legenda", true},
         {u"vikingen", u"vikings", true},       {u"centrum", u"centra", true},
         {u"quoti\u00EBnt", u"quotient", true}, {u"\u00E9\u00E9njarige", u"eenjarige", true},
+        {u"mahlzeit!", u"mahlzeit", true},     {u"columbus", u"columbus'", true},
         {u"legenda", u"legende", false},       {u"symmetrieas", u"symmetrie", false},
         {u"poorters", u"poorten", false},      {u"lehrer", u"lehrerin", false},
     };

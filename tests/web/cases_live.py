@@ -2,6 +2,8 @@
 app's own clock, on a phone (360x640, touch, three device pixels a CSS
 pixel) and a laptop (1366x768, mouse). No command here runs a frame."""
 
+import csv
+import os
 import time
 
 import quizapp
@@ -139,3 +141,82 @@ def case_live_chapter_on_a_phone():
 
 def case_live_chapter_on_a_laptop():
     play_a_chapter(LAPTOP)
+
+
+ARTICLE = "\n".join(
+    "Alinea %d. De gemeenteraad vergadert in het openbaar, zodat iedere inwoner kan zien hoe "
+    "besluiten worden genomen en wie waarvoor stemt. Zo blijft de macht controleerbaar." % i
+    for i in range(1, 5))
+QUESTION = "Waarom vergadert de gemeenteraad in het openbaar?"
+OPTION = "Een antwoord dat zo lang is dat het op een smalle telefoon over drie regels loopt (%d)"
+
+
+def article_edition():
+    """The fixture with a chapter of one question whose article and four long options
+    are taller than a phone's screen: the article scrolls in its card, the page too."""
+    edition = quizapp.Edition()
+    database = os.path.join(edition.root, "Database")
+
+    def append(table, rows):
+        with open(os.path.join(database, table + ".csv"), "a", newline="", encoding="utf-8") as f:
+            csv.writer(f, lineterminator="\n").writerows(rows)
+
+    append("Themes", [[4, "Lezen", "#37474f", 4]])
+    append("Chapters", [[41, "Krant", 4, 1]])
+    append("Questions", [[4101, 41, "artikel", QUESTION, "De gemeenteraad", ARTICLE, "Lesboek", "",
+                          1, "meerkeuze"]])
+    append("AnswersClosed", [[41010 + i, 4101, OPTION % i, 1 if i == 1 else 0] for i in range(1, 5)])
+    return edition
+
+
+def case_live_a_finger_on_an_article_scrolls_it_to_its_end_and_then_the_page():
+    edition = article_edition()
+    try:
+        pupil = Pupil(edition.context, edition, PHONE)
+        pupil.until("the login's focused field", focused_field)
+        pupil.type("Anna")
+        pupil.tap("Start")
+        pupil.tap("Lezen")
+        pupil.tap("Krant")
+        pupil.until("the article question", lambda d: QUESTION in d["texts"])
+        time.sleep(0.5)
+
+        def tops():
+            """(page, article) offsets: the question moves with the page only, the
+            article's title with the page and in its card."""
+            report = pupil.layout()
+            rect = {label["text"]: label["rect"] for label in report["labels"]}
+            option = next(b["rect"] for b in report["buttons"] if b["text"] == OPTION % 1)
+            question = rect[QUESTION]
+            return question[1], rect["De gemeenteraad"][1] - question[1], (
+                question[1] + question[3] + option[1]) / 2
+
+        def stroke(pixels):
+            """One finger's stroke up by `pixels` (device pixels; < 0: down) from the
+            middle of the card; how far (page, article) moved."""
+            page, article, card = tops()
+            pupil.scroll(pupil.layout()["size"][0] / 2, card, pixels)
+            time.sleep(0.2)
+            page_after, article_after, _ = tops()
+            return page - page_after, article - article_after
+
+        # A short stroke moves only the article, with the finger.
+        page, article = stroke(150)
+        pupil.expect(abs(page) < 2 and abs(article - 150) < 8,
+                     "a short stroke moves the article only: page %.0f, article %.0f" % (page, article))
+        # A long one (that stays on the screen) takes the article to its end and, in
+        # the same stroke, the page the rest of the way.
+        page, article = stroke(750)
+        pupil.expect(page > 100 and article < 750 - 100 and abs(page + article - 750) < 8,
+                     "a long stroke moves the article, then the page: page %.0f, article %.0f"
+                     % (page, article))
+        page, article = stroke(150)
+        pupil.expect(abs(article) < 2, "the article was at its end: it moved %.0f" % article)
+        # Back down: the article first, as it is under the finger.
+        page, article = stroke(-150)
+        pupil.expect(abs(page) < 2 and abs(article + 150) < 8,
+                     "a stroke down moves the article back first: page %.0f, article %.0f"
+                     % (page, article))
+        pupil.expect(not pupil.page.errors, "no errors on the page: %r" % pupil.page.errors)
+    finally:
+        edition.remove()

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "host/io/PreferenceStore.h"
 #include "tests/support/TempFolder.h"
@@ -83,17 +84,29 @@ TEST(PreferenceStoreFolder, ExplicitThenXdgThenHome) {
     if (oldHome) ::setenv("HOME", savedHome.c_str(), 1);
 }
 
-TEST(PreferenceStoreCurrent, DefaultsToMemoryAndHandsBackThePrevious) {
-    PreferenceStore::Current().SetString("k", "v");
-    EXPECT_FALSE(PreferenceStore::Current().File().has_value());
-    auto replacement = std::make_unique<PreferenceStore>();
-    PreferenceStore* raw = replacement.get();
-    auto previous = PreferenceStore::SetCurrent(std::move(replacement));
-    ASSERT_NE(previous, nullptr);
-    EXPECT_EQ(previous->GetString("k"), "v");
-    EXPECT_EQ(&PreferenceStore::Current(), raw);
-    EXPECT_FALSE(PreferenceStore::Current().HasKey("k"));
-    PreferenceStore::SetCurrent(nullptr);
+// The scene-wide store is the newest registration still alive; when one
+// ends, in whichever order, the store it named is never handed out again.
+TEST(PreferenceStoreCurrent, IsTheNewestLiveRegistrationWhateverOrderTheyEndIn) {
+    PreferenceStore& fallback = PreferenceStore::Current();
+    EXPECT_FALSE(fallback.File().has_value());
+    for (const bool olderEndsFirst : {false, true}) {
+        PreferenceStore older, newer;
+        std::optional<PreferenceStore::Registration> first, second;
+        first.emplace(older);
+        EXPECT_EQ(&PreferenceStore::Current(), &older);
+        second.emplace(newer);
+        EXPECT_EQ(&PreferenceStore::Current(), &newer);
+        if (olderEndsFirst) {
+            first.reset();
+            EXPECT_EQ(&PreferenceStore::Current(), &newer);
+            second.reset();
+        } else {
+            second.reset();
+            EXPECT_EQ(&PreferenceStore::Current(), &older);
+            first.reset();
+        }
+        EXPECT_EQ(&PreferenceStore::Current(), &fallback) << olderEndsFirst;
+    }
 }
 
 }  // namespace
