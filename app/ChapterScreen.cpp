@@ -93,9 +93,8 @@ ChapterScreen BuildChapterScreen(UiBuilder& ui, host::Object& parent) {
     // "Oefen je fouten" above the chapters: what to repeat comes first.
     panel.mistakesItem = &QuizTile(ui, top, "MistakesTile");
 
-    host::Object& list =
-        ui.ScrollColumn(object, "QuizList", style::SPACING,
-                        {style::MARGIN, style::MARGIN, 8, style::MARGIN}, 0, PRACTICE_AREA);
+    host::Object& list = ui.ScrollTiles(
+        object, "QuizList", {style::MARGIN, style::MARGIN, 8, style::MARGIN}, 0, PRACTICE_AREA);
     host::Object& view = *list.Parent();
     view.AddComponent<ui::PlaceBelow>().above = &top.Transform();
     ui.AddScrollCue(view, 8);

@@ -129,24 +129,29 @@ void BuildMultipleChoiceArea(UiBuilder& ui, host::Object& column, screens::Quest
 void BuildOpenAnswerArea(UiBuilder& ui, host::Object& column, screens::QuestionPanel& panel,
                          host::ScrollRect& scroll) {
     host::Object& area = FittedColumn(ui, column, "OpenAnswerArea", style::SPACING);
-    host::Object& fieldObject = ui.Row(area, "AnswerField", style::FIELD_HEIGHT);
+    // A long answer wraps and the field grows with it, so its end (and the
+    // caret) stays in view.
+    host::Object& fieldObject = ui.GrowingRow(area, "AnswerField", style::FIELD_HEIGHT);
     ui.AddTile(fieldObject, style::CARD);
     auto& field = fieldObject.AddComponent<host::InputField>();
     field.characterLimit = 60;
-    host::Text& text = ui.AddText(ui.Fill(fieldObject, "Text", 20, 0, 20, 0), "",
-                                  style::TILE_TEXT_SIZE, style::INK);
-    text.SetWordWrap(false);
-    // The field keeps its height; a hint that fills it at the usual size keeps that size.
-    text.SetMaxTextScale(style::BOXED_TEXT_MAX_SCALE);
+    host::Text& text =
+        ui.RowLabel(fieldObject, {20, 20, 12, 14}, style::TILE_TEXT_SIZE, style::INK, false);
+    text.GetObject().SetName("Text");
     field.textComponent = &text;
-    host::Text& hint =
-        ui.AddText(ui.Fill(fieldObject, "Placeholder", 20, 0, 20, 0),
-                   "Typ je antwoord en druk op Enter", style::BODY_SIZE, style::PLACEHOLDER);
+    // The hint fills the field at the usual size and keeps that size.
+    host::Object& hintObject = ui.Fill(fieldObject, "Placeholder", 20, 0, 20, 0);
+    UiBuilder::KeepOutOfLayout(hintObject);
+    host::Text& hint = ui.AddText(hintObject, "Typ je antwoord en druk op Enter", style::BODY_SIZE,
+                                  style::PLACEHOLDER);
     hint.SetStyle({false, true});
     hint.SetWordWrap(false);
     hint.SetMaxTextScale(1);
     field.placeholder = &hint;
-    host::Object& underline = ui.Fill(fieldObject, "Underline", 16, style::FIELD_HEIGHT - 4, 16, 0);
+    host::Object& underline = ui.Fill(fieldObject, "Underline", 16, 0, 16, 0);
+    UiBuilder::KeepOutOfLayout(underline);
+    underline.Transform().SetAnchors({0, 0}, {1, 0});
+    underline.Transform().SetOffsetMax({-16, 4});
     AddThemeColorer(ui.AddTile(underline, style::ACCENT));
     underline.GetComponent<host::Image>()->SetRaycastTarget(false);
     // Under the field once judged: a mark and a word, never colour alone.

@@ -126,8 +126,8 @@ ResultsOverviewScreen BuildResultsOverviewScreen(UiBuilder& ui, host::Object& pa
     screen.panel->dueText =
         &ui.AddText(ui.Band(object, "Due", 60, 32, style::MARGIN), "", style::BODY_SIZE, style::INK,
                     host::TextAnchor::MiddleLeft, true);
-    host::Object& list = ui.ScrollColumn(object, "ThemeResults", style::SPACING,
-                                         {style::MARGIN, style::MARGIN, 8, style::MARGIN}, 100, 0);
+    host::Object& list = ui.ScrollTiles(object, "ThemeResults",
+                                        {style::MARGIN, style::MARGIN, 8, style::MARGIN}, 100, 0);
     ui.AddScrollCue(*list.Parent(), 8);
     screen.panel->lister = &AddThemeResultTiles(ui, list);
     screen.controller = &object.AddComponent<screens::ResultsOverviewPanelController>();

@@ -58,6 +58,11 @@ inline constexpr float SHORT_HEADER_HEIGHT = 64;
 inline constexpr float SHORT_FOOTER_HEIGHT = 86;
 inline constexpr float MARGIN = 24;   // left and right of the content
 inline constexpr float SPACING = 14;  // between tiles
+// Lists of tiles take a second column where each holds a tile this wide: a
+// name of a line beside its badge and score (a laptop, a phone on its side;
+// a tablet held upright keeps one column of wide tiles).
+inline constexpr float MIN_TILE_WIDTH = 440;
+inline constexpr int MAX_TILE_COLUMNS = 2;
 
 // Touch targets stay at 72 units or more: 48 CSS pixels on the smallest
 // phone (360 pixels for REFERENCE_WIDTH).

@@ -71,9 +71,9 @@ ThemeScreen BuildThemeScreen(UiBuilder& ui, host::Object& parent) {
     ui.AddText(ui.Band(object, "Intro", 20, 44, style::MARGIN), "Waar wil je mee oefenen?",
                style::BODY_SIZE, style::MUTED_INK)
         .SetMaxTextScale(style::BOXED_TEXT_MAX_SCALE);
-    host::Object& list = ui.ScrollColumn(object, "ThemeList", style::SPACING,
-                                         {style::MARGIN, style::MARGIN, 8, style::MARGIN}, 72,
-                                         style::FOOTER_BUTTON_HEIGHT + 2 * SETTINGS_GAP);
+    host::Object& list =
+        ui.ScrollTiles(object, "ThemeList", {style::MARGIN, style::MARGIN, 8, style::MARGIN}, 72,
+                       style::FOOTER_BUTTON_HEIGHT + 2 * SETTINGS_GAP);
     ui.AddScrollCue(*list.Parent(), 8);
     screen.panel->lister = &AddThemeTiles(ui, list);
     // Below the list, above the footer (and after the tiles in reading order).

@@ -5,6 +5,7 @@
 #include "host/gui/LayoutElement.h"
 #include "host/gui/ScrollRect.h"
 #include "ui/ScrollCue.h"
+#include "ui/TileGrid.h"
 
 namespace app {
 
@@ -109,8 +110,8 @@ host::VerticalLayoutGroup& UiBuilder::AddColumn(host::Object& object, float spac
     return column;
 }
 
-host::Object& UiBuilder::ScrollColumn(host::Object& parent, const std::string& name, float spacing,
-                                      host::Padding padding, float top, float bottom) {
+host::Object& UiBuilder::ScrollView(host::Object& parent, const std::string& name, float top,
+                                    float bottom) {
     host::Object& view = Fill(parent, name, 0, top, 0, bottom);
     // An invisible graphic catches drags and the wheel between the rows.
     auto& catcher = view.AddComponent<host::Image>();
@@ -122,10 +123,29 @@ host::Object& UiBuilder::ScrollColumn(host::Object& parent, const std::string& n
     r.SetPivot({0.5f, 1});
     r.SetOffsetMin({0, 0});
     r.SetOffsetMax({0, 0});
+    scroll.content = &r;
+    return content;
+}
+
+host::Object& UiBuilder::ScrollColumn(host::Object& parent, const std::string& name, float spacing,
+                                      host::Padding padding, float top, float bottom) {
+    host::Object& content = ScrollView(parent, name, top, bottom);
     AddColumn(content, spacing, padding);
     content.AddComponent<host::ContentSizeFitter>().verticalFit =
         host::ContentSizeFitter::Fit::PreferredSize;
-    scroll.content = &r;
+    return content;
+}
+
+host::Object& UiBuilder::ScrollTiles(host::Object& parent, const std::string& name,
+                                     host::Padding padding, float top, float bottom) {
+    host::Object& content = ScrollView(parent, name, top, bottom);
+    auto& grid = content.AddComponent<ui::TileGrid>();
+    grid.padding = padding;
+    grid.spacing = style::SPACING;
+    grid.minCellWidth = style::MIN_TILE_WIDTH;
+    grid.maxColumns = style::MAX_TILE_COLUMNS;
+    content.AddComponent<host::ContentSizeFitter>().verticalFit =
+        host::ContentSizeFitter::Fit::PreferredSize;
     return content;
 }
 

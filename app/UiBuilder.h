@@ -65,6 +65,10 @@ public:
     // content object, which grows with its rows (a column layout on it).
     host::Object& ScrollColumn(host::Object& parent, const std::string& name, float spacing,
                                host::Padding padding, float top = 0, float bottom = 0);
+    // The same scroll view over a list of tiles: one column on a phone, as
+    // many as fit (ui::TileGrid) on a wide screen.
+    host::Object& ScrollTiles(host::Object& parent, const std::string& name, host::Padding padding,
+                              float top = 0, float bottom = 0);
 
     // A column hanging from the parent's top, as tall as its rows.
     host::Object& TopColumn(host::Object& parent, const std::string& name, float spacing,
@@ -90,6 +94,11 @@ public:
     void AddScrollCue(host::Object& view, float inset);
 
 private:
+    // A vertical scroll view filling `parent` (less the insets); its content
+    // object hangs from the top and is as tall as its layout says.
+    host::Object& ScrollView(host::Object& parent, const std::string& name, float top,
+                             float bottom);
+
     host::Scene& scene;
     const Sprites& sprites;
 };

@@ -13,6 +13,7 @@
 #include "host/gui/Text.h"
 #include "host/scene/RefVisitor.h"
 #include "host/scene/Scene.h"
+#include "ui/TileGrid.h"
 
 namespace ui {
 
@@ -268,9 +269,18 @@ void Lister::RemoveItem(std::size_t index) {
 
 // Windowed listings.
 
+std::optional<Lister::Rows> Lister::RowsOfLayout() const {
+    if (const auto* column = GetComponent<host::VerticalLayoutGroup>();
+        column != nullptr && column->Enabled())
+        return Rows{column->spacing, column->padding.top, 1};
+    if (const auto* grid = GetComponent<TileGrid>(); grid != nullptr && grid->Enabled())
+        return Rows{grid->spacing, grid->padding.top, grid->Columns()};
+    return std::nullopt;
+}
+
 bool Lister::ShouldWindow(std::size_t count) const {
     if (!spawnItems || count < WINDOWED_FROM) return false;
-    if (GetComponent<host::VerticalLayoutGroup>() == nullptr) return false;
+    if (!RowsOfLayout()) return false;
     const host::Object* parent = GetObject().Parent();
     return parent != nullptr && parent->GetComponentInParent<host::ScrollRect>() != nullptr;
 }
@@ -300,26 +310,28 @@ void Lister::ListWindowed(std::span<const std::any> contents,
 
 std::pair<std::size_t, std::size_t> Lister::VisibleRange() const {
     const std::size_t count = windowContents.size();
-    const auto* column = GetComponent<host::VerticalLayoutGroup>();
+    const std::optional<Rows> rows = RowsOfLayout();
     const host::Object* parent = GetObject().Parent();
     const auto* scroll =
         parent != nullptr ? parent->GetComponentInParent<host::ScrollRect>() : nullptr;
     const host::RectTransform* view = scroll != nullptr ? scroll->Viewport() : nullptr;
     const float scale = Transform().LossyScale().y;
     const std::pair<std::size_t, std::size_t> unplaced{0, std::min(count, FIRST_WINDOW)};
-    if (column == nullptr || view == nullptr || !(scale > 0)) return unplaced;
+    if (!rows || view == nullptr || !(scale > 0)) return unplaced;
     const host::Rect viewRect = view->WorldRect();
     if (!(viewRect.height > 0)) return unplaced;
 
     // Distances from the list's top edge, in its own units, y down.
     const host::Rect own = Transform().WorldRect();
     const float top = own.y + own.height;
-    const float step = rowHeight + column->spacing;
-    const float fromTop = (top - (viewRect.y + viewRect.height)) / scale - column->padding.top;
-    const float toBottom = (top - viewRect.y) / scale - column->padding.top;
+    const float step = rowHeight + rows->spacing;
+    const float fromTop = (top - (viewRect.y + viewRect.height)) / scale - rows->paddingTop;
+    const float toBottom = (top - viewRect.y) / scale - rows->paddingTop;
     const float margin = std::max(float(WINDOW_MARGIN_ROWS), viewRect.height / scale / step / 2);
-    const float first = std::floor(fromTop / step - margin);
-    const float last = std::ceil(toBottom / step + margin);
+    // Whole rows of the grid: the window starts at a row's first tile.
+    const float columns = float(rows->columns);
+    const float first = std::floor(fromTop / step - margin) * columns;
+    const float last = std::ceil(toBottom / step + margin) * columns;
     auto clampToCount = [&](float index) {
         if (!(index > 0)) return std::size_t(0);
         if (!(index < float(count))) return count;
@@ -339,7 +351,11 @@ void Lister::RefreshWindow(std::uint64_t listing, bool refill) {
             return;
         }
         const auto [first, last] = VisibleRange();
-        if (!refill && first == windowFirst && last - first == items.size()) return;
+        const int columns = RowsOfLayout().value_or(Rows{}).columns;
+        if (!refill && first == windowFirst && last - first == items.size() &&
+            columns == windowColumns)
+            return;
+        windowColumns = columns;
 
         // Items whose content stays in view keep it; the others are handed
         // on to the contents that came into view, or go.
@@ -419,15 +435,17 @@ host::Object& Lister::Spacer(host::Ref<host::Object>& spacer, const char* name) 
         host::Object& made = GetObject().CreateChild(name);
         auto& element = made.AddComponent<host::LayoutElement>();
         element.flexibleHeight = 0;
+        made.AddComponent<WholeRow>();
         spacer = made;
     }
     return *spacer;
 }
 
 void Lister::PlaceSpacers(std::size_t first, std::size_t last) {
-    const auto* column = GetComponent<host::VerticalLayoutGroup>();
-    const float spacing = column != nullptr ? column->spacing : 0;
+    const Rows rows = RowsOfLayout().value_or(Rows{});
+    const float spacing = rows.spacing;
     const float step = rowHeight + spacing;
+    const auto columns = std::size_t(std::max(1, rows.columns));
     // A spacer stands for its rows and the spacing between them; the group
     // adds the spacing next to it.
     auto size = [&](host::Object& spacer, std::size_t rows) {
@@ -442,8 +460,8 @@ void Lister::PlaceSpacers(std::size_t first, std::size_t last) {
     };
     host::Object& above = Spacer(spaceAbove, "(rows above)");
     host::Object& below = Spacer(spaceBelow, "(rows below)");
-    size(above, first);
-    size(below, windowContents.size() - last);
+    size(above, (first + columns - 1) / columns);
+    size(below, (windowContents.size() - last + columns - 1) / columns);
     above.SetAsLastSibling();
     for (const auto& item : items)
         if (item) item->SetAsLastSibling();

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -27,11 +28,12 @@ namespace ui {
 // that item. Nothing escapes List.
 //
 // Long lists in a scroll view are windowed: a spawning lister with at least
-// WINDOWED_FROM contents, a VerticalLayoutGroup on its own object and a
-// ScrollRect above builds items only for the contents in the scroll view's
-// viewport (plus a margin) and hands them on to other contents as the view
-// scrolls. Two spacers (children with a LayoutElement) stand for the rows
-// above and below, sized as rows of the first item's height, so the list is
+// WINDOWED_FROM contents, a VerticalLayoutGroup or a TileGrid on its own
+// object and a ScrollRect above builds items only for the contents in the
+// scroll view's viewport (plus a margin), whole rows of a grid, and hands
+// them on to other contents as the view scrolls. Two spacers (children with a
+// LayoutElement, each a WholeRow in a grid) stand for the rows above and
+// below, sized as rows of the first item's height, so the list is
 // as tall as with every item built. `items` then holds only the built items;
 // a content that fails is dropped from the listing. Shorter lists, and lists
 // outside a scroll view, get one item per content as always.
@@ -112,6 +114,14 @@ private:
     host::Object* MakeItem(std::uint64_t listing);
     void RemoveItem(std::size_t index);
 
+    // The rows of the layout group a windowed listing needs (a column, or a
+    // grid of tiles); none for any other layout.
+    struct Rows {
+        float spacing = 0;
+        float paddingTop = 0;
+        int columns = 1;
+    };
+    std::optional<Rows> RowsOfLayout() const;
     bool ShouldWindow(std::size_t count) const;
     void ListWindowed(std::span<const std::any> contents, const SetContentMethod& setContentMethod,
                       std::uint64_t listing);
@@ -139,6 +149,7 @@ private:
     SetContentMethod windowSetter;
     std::size_t windowFirst = 0;
     float rowHeight = 0;
+    int windowColumns = 1;
     host::Ref<host::Object> spaceAbove;
     host::Ref<host::Object> spaceBelow;
 };

@@ -5,8 +5,8 @@
 Runs quiz-app headless on each shipped edition with a fresh data folder and
 writes <edition>-<screen>.png next to this file (or into FOLDER: CTest runs
 it that way, as an end-to-end run of every shipped edition), at the default
-540x960; NORDA also at the other phone sizes the layout is checked at, as
-norda-<size>-<screen>.png. Answers come from the
+540x960; NORDA also at the other sizes the layout is checked at (phones,
+a phone on its side, a tablet, a laptop), as norda-<size>-<screen>.png. Answers come from the
 edition's own tables, so the quizzes end the same way whatever is drawn.
 """
 
@@ -43,7 +43,7 @@ def first_theme_and_chapter(content_root):
     return theme[1].strip(), chapter[1].strip()
 
 
-OTHER_SIZES = ["360x640", "1080x2340", "960x540"]
+OTHER_SIZES = ["360x640", "1080x2340", "960x540", "768x1024", "1366x768"]
 
 
 def shoot(app, name):
@@ -104,6 +104,24 @@ def take(edition_folder, out, size=None):
         app.click("Thema's")
         app.click(theme)
         shoot(app, prefix + "-chapters-scores")
+        # The mistakes of the quiz, practised (all right this time) to its result.
+        app.click(next(t for t in app.dump()["texts"] if t.startswith("Oefen je fouten (")),
+                  settle=30)
+        while quizapp.position_of(app.dump()) is not None:
+            question = edition.content.question_on_screen(app.dump())
+            if edition.content.kind(question) == "meerkeuze":
+                app.click_in_view(edition.content.right_answer(question), settle=0)
+                app.send("wait 2.4")
+            else:
+                if size:
+                    app.scroll_question_to_end()
+                app.send("type " + edition.content.right_answer(question))
+                app.send("key enter")
+                app.send("frames 5")
+                app.click_in_view("Verder", settle=30)
+        shoot(app, prefix + "-practice-result")
+        app.click("Thema's")
+        app.click(theme)
         app.send("key q")
         shoot(app, prefix + "-clear-dialog")
         app.click("Nee")

@@ -6,6 +6,7 @@
 #include "host/core/Utf16.h"
 #include "host/gui/GuiSystem.h"
 #include "host/gui/RichText.h"
+#include "host/gui/TextLayout.h"
 #include "host/scene/RefVisitor.h"
 
 namespace host {
@@ -184,6 +185,32 @@ void InputField::UpdateLabel() {
     if (Graphic* hint = placeholder.Get()) hint->SetEnabled(shown.empty());
 }
 
+InputField::CaretPlace InputField::PlaceCaret(const FontMetrics& metrics) const {
+    const TextGraphic* label = textComponent.Get();
+    if (label == nullptr) return {};
+    const TextLayout& layout = label->CurrentLayout();
+    const float fontSize = label->ScaledFontSize();
+    const std::string shown = Shown();
+    const std::size_t at = caret + (IsFocused() ? composition.size() : 0);
+    if (layout.lines.size() <= 1) {
+        const float lineWidth = layout.lines.empty() ? 0 : layout.lines.front().width;
+        return {0, lineWidth, metrics.MeasureWidth(shown.substr(0, at), fontSize, label->Style())};
+    }
+    // A wrapped text: the lines up to the end of the caret's word are the
+    // same as the whole text's, so the caret's line is their last one, and
+    // the caret stands the rest of its word short of that line's end.
+    const std::size_t wordEnd = std::min(shown.find(' ', at), shown.size());
+    const Rect local = label->Transform().LocalRect();
+    const TextLayout upTo =
+        LayOutText({TextSpan{shown.substr(0, wordEnd), fontSize, label->Style(), std::nullopt}},
+                   metrics, local.width, label->LineSpacing(), fontSize);
+    if (upTo.lines.empty()) return {0, layout.lines.front().width, 0};
+    const std::size_t line = std::min(upTo.lines.size(), layout.lines.size()) - 1;
+    const float rest =
+        metrics.MeasureWidth(shown.substr(at, wordEnd - at), fontSize, label->Style());
+    return {line, layout.lines[line].width, std::max(0.0f, upTo.lines[line].width - rest)};
+}
+
 void InputField::AppendCaret(GraphicDrawContext& context) const {
     const TextGraphic* label = textComponent.Get();
     if (label == nullptr) return;
@@ -197,14 +224,12 @@ void InputField::AppendCaret(GraphicDrawContext& context) const {
     const float fontSize = label->ScaledFontSize();
     const float lineHeight = context.metrics.LineHeight(fontSize);
     const float textHeight = layout.lines.empty() ? lineHeight : layout.height;
-    const float lineWidth = layout.lines.empty() ? 0 : layout.lines.front().width;
-    const float offsetX = (local.width - lineWidth) * HorizontalFraction(label->Alignment());
+    const CaretPlace place = PlaceCaret(context.metrics);
+    const float lineTop = place.line < layout.lines.size() ? layout.lines[place.line].top : 0;
+    const float offsetX = (local.width - place.lineWidth) * HorizontalFraction(label->Alignment());
     const float offsetY = (local.height - textHeight) * VerticalFraction(label->Alignment());
-    const std::string beforeCaret =
-        text.substr(0, caret) + (IsFocused() ? composition : std::string());
-    const float prefix = context.metrics.MeasureWidth(beforeCaret, fontSize, label->Style());
-    const float x = local.x + offsetX + prefix;
-    const float top = local.y + local.height - offsetY;
+    const float x = local.x + offsetX + place.x;
+    const float top = local.y + local.height - offsetY - lineTop;
     const Vector2 topLeft = ToScreen(m.Apply({x, top}), context.screenHeight);
     ImageCommand command;
     command.destination = {topLeft.x, topLeft.y, std::max(1.0f, fontSize * 0.08f * sx),

@@ -66,8 +66,16 @@ public:
 
     // Shows the text and the placeholder (also run in every layout step).
     void UpdateLabel();
-    // The caret's draw command, after the text label's own.
+    // The caret's draw command, after the text label's own. In a label that
+    // wraps, the caret stands on the line of its word (a long answer grows
+    // to a second line and the caret goes along).
     void AppendCaret(GraphicDrawContext& context) const;
+    struct CaretPlace {
+        std::size_t line = 0;
+        float lineWidth = 0;  // that line's
+        float x = 0;          // from the line's start, in the label's units
+    };
+    CaretPlace PlaceCaret(const FontMetrics& metrics) const;
 
     void VisitRefs(RefVisitor& visit) override;
 

@@ -159,3 +159,27 @@ TEST_F(Profiles, TheManagerReadsTheNamedTablesWhenItLoads) {
               (std::vector<std::string>{"File:  does not exist!", "File:  does not exist!",
                                         "File: Database/Chapters does not exist!"}));
 }
+
+// The refused forms are optional: named, they load last and each open question finds its own.
+TEST_F(Profiles, RefusedFormsLoadWhereTheSettingsNameThem) {
+    dir.Write("Database/DatabaseSettings.json",
+              R"({"type": "DatabaseSettings", "Questions": "Database/Questions",
+                  "AnswersOpen": "Database/AnswersOpen", "AnswersRefused": "Database/Geweigerd"})");
+    dir.Write("Database/Questions.csv",
+              "100,10,standaard,Kaart?,,,,,1,open\n101,10,standaard,Kies,,,,,2,meerkeuze\n");
+    dir.Write("Database/AnswersOpen.csv", "1001,100,legenda\n");
+    dir.Write("Database/Geweigerd.csv", "100001,100,agenda\n100002,100,legende\n101001,101,x\n");
+    DatabaseManager db;
+    db.databaseSettings = DatabaseSettings::Load(host::Resources(dir.root));
+    ASSERT_TRUE(db.databaseSettings && db.databaseSettings->AnswersRefused);
+    db.Awake();
+    ASSERT_EQ(db.AnswerRefusedEntries().size(), 3u);
+    const QuestionEntry& open = *db.QuestionEntries()[0];
+    ASSERT_EQ(open.GetAnswerType(), AnswerType::Open);
+    const auto refused = open.GetRefusedAnswers();
+    ASSERT_EQ(refused->size(), 2u);
+    EXPECT_EQ((*refused)[1]->Answer, "legende");
+    const QuestionEntry& choice = *db.QuestionEntries()[1];
+    ASSERT_EQ(choice.GetAnswerType(), AnswerType::MultipleChoice);
+    EXPECT_TRUE(choice.GetRefusedAnswers()->empty());
+}

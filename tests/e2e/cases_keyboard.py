@@ -111,3 +111,49 @@ def case_the_leave_dialog_by_keyboard_gives_the_focus_back():
         check(app.finish() == 0, "quits cleanly")
     finally:
         edition.remove()
+
+
+def case_the_arrows_and_tab_follow_the_tiles_as_they_lie():
+    """One column on a phone, two on a laptop: the arrows go where the tiles lie and Tab
+    reads them row by row."""
+    cases = [
+        # size, tiles in a row, from each tile where each arrow leads
+        ("540x960", 1, {("Rekenen", "down"): "Taal", ("Taal", "down"): "Natuur",
+                        ("Natuur", "up"): "Taal"}),
+        ("1366x768", 2, {("Rekenen", "right"): "Taal", ("Taal", "left"): "Rekenen",
+                         ("Rekenen", "down"): "Natuur", ("Natuur", "up"): "Rekenen",
+                         ("Taal", "down"): "Natuur"}),
+    ]
+    for size, per_row, moves in cases:
+        edition = Edition()
+        try:
+            app = App(edition, "--size", size)
+            app.send("type Anna")
+            app.send("key enter")
+            settled(app)
+            report = app.read_line("layout")
+            tiles = {b["text"]: b["rect"] for b in report["buttons"]
+                     if b["text"] in ("Rekenen", "Taal", "Natuur")}
+            same_row = abs(tiles["Rekenen"][1] - tiles["Taal"][1]) < 1
+            check(same_row == (per_row == 2), "%s: Rekenen and Taal %s: %s"
+                  % (size, "side by side" if per_row == 2 else "one above the other", tiles))
+            check(abs(tiles["Natuur"][0] - tiles["Rekenen"][0]) < 1
+                  and tiles["Natuur"][1] > tiles["Rekenen"][1],
+                  "%s: Natuur under Rekenen: %s" % (size, tiles))
+            tab_to(app, "Rekenen")
+            order = ["Rekenen"]
+            for _ in range(2):
+                app.send("key tab")
+                app.send("frames 2")
+                order.append(app.dump()["focus"])
+            check(order == ["Rekenen", "Taal", "Natuur"], "%s: Tab reads %r" % (size, order))
+            for (start, arrow), expected in moves.items():
+                tab_to(app, start)
+                app.send("key " + arrow)
+                app.send("frames 2")
+                focus = app.dump()["focus"]
+                check(focus == expected, "%s: %s from %s went to %r, not %r"
+                      % (size, arrow, start, focus, expected))
+            check(app.finish() == 0, "quits cleanly")
+        finally:
+            edition.remove()

@@ -56,11 +56,19 @@ class WholeChapters:
         shutil.rmtree(self.folder, ignore_errors=True)
 
 
+# On the smallest phone a tap target is at least this many CSS pixels high.
+MIN_TARGET = 48
+
+
 def layout(app, where):
-    """The layout line, after checking that no label is cut off."""
+    """The layout line, after checking that no label is cut off and, on the smallest phone,
+    that every button a tap reaches is high enough for a finger."""
     report = app.read_line("layout")
     clipped = [label for label in report["labels"] if label["clipped"]]
     check(not clipped, "%s: labels cut off: %s" % (where, json.dumps(clipped, ensure_ascii=False)))
+    if report["size"] == [360, 640]:
+        small = [b for b in report["buttons"] if b["reachable"] and b["rect"][3] < MIN_TARGET - 0.5]
+        check(not small, "%s: tap targets under %d px high: %s" % (where, MIN_TARGET, small))
     return report
 
 

@@ -20,6 +20,37 @@ def until_open_question(app):
     raise AssertionError("no open question came")
 
 
+def case_a_long_typed_answer_grows_the_field_and_stays_whole_in_view():
+    """A phone 412 pixels wide: the answer wraps to a second line inside the field, nothing
+    of it cut off, and the judgement still follows under the field."""
+    long_answer = "belasting over de toegevoegde waarde"
+    edition = Edition()
+    try:
+        app = start_quiz(edition, "Rekenen", "Breuken", "Anna", "--size", "412x915")
+        until_open_question(app)
+        app.send("type belasting")
+        app.send("frames 5")
+        one = next(l for l in app.read_line("layout")["labels"] if l["text"] == "belasting")
+        app.send("key backspace")
+        app.send("type g " + long_answer[len("belasting "):])
+        app.send("frames 5")
+        report = app.read_line("layout")
+        label = next(l for l in report["labels"] if l["text"] == long_answer)
+        check(not label["clipped"], "the whole answer shows: %s" % label)
+        x, y, w, h = label["rect"]
+        check(h > 1.6 * one["rect"][3], "the answer takes a second line: %s, one line %s"
+              % (label["rect"], one["rect"]))
+        check(x >= 0 and x + w <= report["size"][0], "the answer stays on the screen: %s" % label)
+        app.send("key enter")
+        app.send("frames 10")
+        judged = app.read_line("layout")
+        mark = next(l for l in judged["labels"] if l["text"] == "Fout")
+        check(mark["rect"][1] >= y + h, "the judgement under the grown field: %s" % mark)
+        check(app.finish() == 0, "quits cleanly")
+    finally:
+        edition.remove()
+
+
 def case_an_open_question_takes_the_typing_and_q_is_a_letter():
     edition = Edition()
     try:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <set>
@@ -17,6 +18,7 @@
 #include "host/gui/ScrollRect.h"
 #include "host/scene/Scene.h"
 #include "ui/GenericLister.h"
+#include "ui/TileGrid.h"
 
 using host::LogCapture;
 using host::LogLevel;
@@ -61,8 +63,10 @@ std::vector<const Row*> Pointers(const std::vector<Row>& rows) {
 }
 
 // A 200 x 100 viewport over a column of 20-unit rows, 5 apart, 10 of
-// padding above (a row every 25 units), on a canvas at scale 2.
+// padding above (a row every 25 units), on a canvas at scale 2; or over a
+// grid of such rows, two tiles a row.
 struct ScrollList {
+    enum class Layout { Column, Grid };
     static constexpr float PAD_TOP = 10, STEP = 25, SPACING = 5, ROW = 20;
 
     Scene scene;
@@ -71,8 +75,11 @@ struct ScrollList {
     Object& content = view.CreateChild("Content");
     host::ScrollRect* scroll = nullptr;
     RowLister* lister = nullptr;
+    ui::TileGrid* grid = nullptr;
 
-    explicit ScrollList(bool inScrollView = true) {
+    std::size_t Columns() const { return grid != nullptr ? std::size_t(grid->Columns()) : 1; }
+
+    explicit ScrollList(bool inScrollView = true, Layout layout = Layout::Column) {
         scene.SetScreenSize({400, 800});
         host::GuiSystem::Of(scene).SetRenderer(std::make_shared<host::NullRenderer>());
         canvas.AddComponent<host::Canvas>().SetScaleFactor(2);
@@ -85,10 +92,17 @@ struct ScrollList {
         host::RectTransform& c = content.Transform();
         c.SetAnchors({0, 1}, {1, 1});
         c.SetPivot({0.5f, 1});
-        auto& column = content.AddComponent<host::VerticalLayoutGroup>();
-        column.spacing = SPACING;
-        column.padding.top = PAD_TOP;
-        column.childForceExpandHeight = false;
+        if (layout == Layout::Column) {
+            auto& column = content.AddComponent<host::VerticalLayoutGroup>();
+            column.spacing = SPACING;
+            column.padding.top = PAD_TOP;
+            column.childForceExpandHeight = false;
+        } else {
+            grid = &content.AddComponent<ui::TileGrid>();
+            grid->spacing = SPACING;
+            grid->padding.top = PAD_TOP;
+            grid->minCellWidth = 90;
+        }
         content.AddComponent<host::ContentSizeFitter>().verticalFit =
             host::ContentSizeFitter::Fit::PreferredSize;
         Object& tile = content.CreateChild("Tile");
@@ -110,22 +124,36 @@ struct ScrollList {
         return (fromTop - PAD_TOP) / STEP;
     }
 
-    // Every built item sits at the row of the content it shows, and the rows
-    // of the viewport are all built.
+    // Which column of the grid an item sits in.
+    std::size_t ColumnOf(const Object& item) const {
+        const host::Rect column = content.Transform().WorldRect();
+        const host::Rect own = item.Transform().WorldRect();
+        return std::size_t(std::lround((own.x - column.x) / 2 / (own.width / 2 + SPACING)));
+    }
+
+    // Every built item sits at the row (and column) of the content it shows,
+    // and the rows of the viewport are all built.
     void ExpectConsistentWindow(const std::vector<Row>& rows, const std::string& when) {
         ASSERT_TRUE(lister->IsWindowed()) << when;
-        const std::size_t first = lister->WindowFirst();
+        const std::size_t first = lister->WindowFirst(), columns = Columns();
+        EXPECT_EQ(first % columns, 0u) << when << ": the window starts at a row's first tile";
         for (std::size_t k = 0; k < lister->items.size(); ++k) {
             const Object& item = *lister->items[k];
-            EXPECT_EQ(item.GetComponent<RowItem>()->shown, &rows[first + k]) << when << ", " << k;
-            EXPECT_NEAR(RowOf(item), float(first + k), 1e-3f) << when << ", " << k;
+            const std::size_t index = first + k;
+            EXPECT_EQ(item.GetComponent<RowItem>()->shown, &rows[index]) << when << ", " << k;
+            EXPECT_NEAR(RowOf(item), float(index / columns), 1e-3f) << when << ", " << k;
+            EXPECT_EQ(ColumnOf(item), index % columns) << when << ", " << k;
         }
         const float offset = content.Transform().AnchoredPosition().y;
         const float topRow = (offset - PAD_TOP) / STEP;
         const float bottomRow = (offset + 100 - PAD_TOP) / STEP;
-        EXPECT_LE(float(first), std::max(0.0f, topRow)) << when;
-        EXPECT_GE(float(first + lister->items.size()), std::min(float(rows.size()), bottomRow))
+        const float rowCount = float((rows.size() + columns - 1) / columns);
+        EXPECT_LE(float(first / columns), std::max(0.0f, topRow)) << when;
+        EXPECT_GE(float((first + lister->items.size() + columns - 1) / columns),
+                  std::min(rowCount, bottomRow))
             << when;
+        EXPECT_FLOAT_EQ(content.Transform().Size().y, PAD_TOP + rowCount * STEP - SPACING)
+            << when << ": as tall as every row";
     }
 };
 
@@ -177,6 +205,29 @@ TEST(WindowedLister, ScrollingHandsTheBuiltItemsOnToTheRowsComingIntoView) {
     }
     EXPECT_LT(made.size(), 40u) << "items are reused, not made per row";
     EXPECT_LT(s.content.ChildCount(), 25u) << "the prototype, two spacers and the built items";
+}
+
+TEST(WindowedLister, AGridWindowsWholeRowsAndFollowsAChangeInItsColumns) {
+    ScrollList s(true, ScrollList::Layout::Grid);
+    const std::vector<Row> rows = MakeRows(3001);  // the last row half full
+    s.lister->List(Pointers(rows));
+    s.scene.RunFrame();
+    ASSERT_EQ(s.Columns(), 2u);
+    s.ExpectConsistentWindow(rows, "at the top");
+    EXPECT_LT(s.lister->items.size(), 40u);
+    for (const float position : {0.5f, 0.499f, 1.0f, 0.0f, 0.25f}) {
+        s.scroll->SetVerticalNormalizedPosition(position);
+        s.scene.RunFrame();
+        s.ExpectConsistentWindow(rows, "at " + std::to_string(position));
+    }
+    // Narrower tiles no longer fit two to a row: the window is worked out
+    // again for one column.
+    s.grid->minCellWidth = 150;
+    s.scroll->SetVerticalNormalizedPosition(0.5f);
+    s.scene.RunFrame();
+    s.scene.RunFrame();
+    ASSERT_EQ(s.Columns(), 1u);
+    s.ExpectConsistentWindow(rows, "in one column");
 }
 
 TEST(WindowedLister, AFailingContentIsDroppedAndAShortListingEndsTheWindow) {

@@ -167,6 +167,38 @@ TEST_F(FieldFixture, ShowsThePlaceholderOnlyWhileEmptyAndDrawsTheCaretWhenFocuse
             }
 }
 
+// A long answer wraps in its label: the caret goes to the line of its word,
+// also right after the space where the line breaks.
+TEST_F(FieldFixture, InAWrappingLabelTheCaretStandsOnTheLineOfItsWord) {
+    // 70 units: ten characters of 7 a line; lines 17.5 units apart.
+    Object& o = Box("Long", nullptr, {10, 10}, {70, 40});
+    InputField& wide = o.AddComponent<InputField>();
+    Label& text = Box("Text", &o, {0, 0}, {70, 40}).AddComponent<Label>();
+    text.SetAlignment(TextAnchor::UpperLeft);
+    text.SetWordWrap(true);
+    wide.textComponent = &text;
+    wide.Select();
+    Type("abcd efgh ijkl");  // "abcd efgh" / "ijkl"
+    struct Case {
+        std::size_t caret;
+        int line;
+        int column;  // characters from the line's start
+    };
+    const Case cases[] = {{14, 1, 4}, {12, 1, 2}, {10, 1, 0}, {9, 0, 9}, {3, 0, 3}, {0, 0, 0}};
+    for (const Case& c : cases) {
+        wide.SetCaretPosition(c.caret);
+        const ImageCommand* caret = nullptr;
+        const DrawList list = Gui().BuildDrawList();
+        for (const DrawCommand& command : list.commands)
+            if (const auto* image = std::get_if<ImageCommand>(&command))
+                if (image->sourceId == reinterpret_cast<std::uintptr_t>(&wide)) caret = image;
+        ASSERT_NE(caret, nullptr) << c.caret;
+        // Pixels at scale 2; the label's top is 50 units up an 800-pixel screen.
+        EXPECT_FLOAT_EQ(caret->destination.x, 2 * (10 + 7.0f * float(c.column))) << c.caret;
+        EXPECT_FLOAT_EQ(caret->destination.y, 800 - 2 * 50 + 2 * 17.5f * float(c.line)) << c.caret;
+    }
+}
+
 // An input method's unfinished word shows at the caret but is no edit; the
 // committed text is, and a composition ends with the focus.
 TEST_F(FieldFixture, ShowsTheCompositionAtTheCaretWithoutEditing) {
