@@ -13,9 +13,8 @@ target_link_options(quiz-app PRIVATE
   -sFORCE_FILESYSTEM=1
   -sENVIRONMENT=web
   -sEXIT_RUNTIME=0
-  -lidbfs.js
-  "-sEXPORTED_FUNCTIONS=['_main','_host_wake','_host_driver_run','_host_driver_exit_code','_host_text','_host_key','_host_activate']"
-  "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','ccall','UTF8ToString']")
+  "-sEXPORTED_FUNCTIONS=['_main','_host_wake','_host_driver_run','_host_driver_exit_code','_host_text','_host_key','_host_activate','_host_store_persisted']"
+  "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','UTF8ToString']")
 
 set(web_outputs)
 # Each edition's resources at /assets/<edition>, the page passes --resources.

@@ -6,6 +6,7 @@
 #include "host/core/Log.h"
 #include "host/gui/GuiSystem.h"
 #include "host/gui/RichText.h"
+#include "host/io/PreferenceStore.h"
 #include "host/scene/RefVisitor.h"
 #include "quiz/History.h"
 #include "screens/DynamicColorer.h"
@@ -134,7 +135,14 @@ void ResultPanel::ShowMistakesResult(std::shared_ptr<quiz::Quiz> quiz,
     Open();
 }
 
+void ResultPanel::Update() {
+    if (!followsStore) return;
+    const bool notSaved = host::PreferenceStore::Current().Unsaved().has_value();
+    if (notSaved != showsNotSaved) ShowNotSaved(notSaved);
+}
+
 void ResultPanel::ShowNotSaved(bool notSaved) {
+    followsStore = true;
     showsNotSaved = notSaved;
     if (!notSavedText) {
         if (notSaved) host::Log::Error(ToString() + ": no notSavedText to say " + NOT_SAVED_TEXT);

@@ -63,8 +63,12 @@ public:
     // ThemeColor colourers take the theme's colour, ChapterResultColor ones
     // the result's, hidden ones included; SecondaryThemeColor stays.
     void ColorChildren(const content::ThemeEntry& theme, const quiz::QuizResult& result);
-    // Shows or hides the line that the shown result was not kept.
+    // Shows or hides the line that the shown result was not kept. From then
+    // on the line follows the store: where what was written is kept for good
+    // only later (the browser), it shows when that fails and goes when a
+    // later save goes through.
     void ShowNotSaved(bool notSaved);
+    void Update() override;
     bool ShowsNotSaved() const { return showsNotSaved; }
 
     // What the last ShowResult was given.
@@ -76,6 +80,7 @@ public:
 private:
     // Keeps what is shown and sets the title; false where nothing can be shown.
     bool BeginShowing(const std::shared_ptr<quiz::Quiz>& quiz, const quiz::QuizResult& result);
+    bool followsStore = false;
     std::shared_ptr<quiz::Quiz> shownQuiz;
     std::optional<quiz::QuizResult> shownResult;
     bool showsNotSaved = false;

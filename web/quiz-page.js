@@ -24,22 +24,28 @@
   let markStopped;
   const stopped = new Promise((resolve) => { markStopped = resolve; });
 
-  // --- the data folder in IndexedDB -------------------------------------
+  // --- the data folder in IndexedDB (quiz-store.js) --------------------------
+  const store = window.QuizStore(edition);
   // One sync at a time; a request during a sync runs one more after it, so
-  // the last committed write is always saved.
+  // the last committed write is always saved. The app hears whether it went
+  // through: a failed one shows on the result screen until a later save
+  // goes through.
   let syncRunning = null;
   let syncWanted = false;
   let syncTimer = 0;
+  function tellApp(problem) {
+    if (!Module.calledRun) return;
+    Module.ccall('host_store_persisted', null, ['string'], [problem]);
+    wake();
+  }
   function syncStore() {
     if (syncRunning) {
       syncWanted = true;
       return syncRunning;
     }
-    syncRunning = new Promise((resolve) => {
-      FS.syncfs(false, (error) => {
-        if (error) console.warn('Could not save the data folder: ' + error);
-        resolve();
-      });
+    syncRunning = store.save().then(() => tellApp(''), (error) => {
+      console.warn('Could not save the data folder: ' + error);
+      tellApp(String(error && error.message || error) || 'the browser refused the write');
     }).then(() => {
       syncRunning = null;
       if (syncWanted) {
@@ -112,11 +118,8 @@
     }, function () {
       ENV.SDL_VIDEODRIVER = 'emscripten';
       ENV.XDG_DATA_HOME = DATA;
-      FS.mkdir(DATA);
-      FS.mount(IDBFS, {}, DATA);
       addRunDependency('quiz-data-folder');
-      FS.syncfs(true, (error) => {
-        if (error) console.warn('Could not load the data folder: ' + error + '; starting clean.');
+      store.load(FS, waitForOtherTab).then(() => {
         writeTestFiles();
         removeRunDependency('quiz-data-folder');
       });
@@ -265,17 +268,23 @@
       document.body.appendChild(script);
     })).catch(fail);
   }
-  // One tab at a time on the store: a second tab waits, says so, and starts
-  // when the first one closes (and has saved everything).
+  // One tab at a time on an edition's store: a second tab of that edition
+  // waits, says so, and starts when the first one closes (and has saved
+  // everything). Each edition keeps its own store, so other editions' tabs
+  // do not wait.
+  function waitForOtherTab() {
+    statusLine.textContent = 'De app is al open in een ander tabblad. ' +
+                             'Sluit dat tabblad om hier verder te gaan.';
+  }
+  const LOCK = 'quiz-app-store-' + edition;
   if (navigator.locks) {
-    navigator.locks.request('quiz-app-store', { ifAvailable: true }, (lock) => {
+    navigator.locks.request(LOCK, { ifAvailable: true }, (lock) => {
       if (lock) {
         start();
         return stopped;
       }
-      statusLine.textContent = 'De app is al open in een ander tabblad. ' +
-                               'Sluit dat tabblad om hier verder te gaan.';
-      return navigator.locks.request('quiz-app-store', () => {
+      waitForOtherTab();
+      return navigator.locks.request(LOCK, () => {
         start();
         return stopped;
       });

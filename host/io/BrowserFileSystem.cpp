@@ -15,16 +15,29 @@ EM_JS(void, HostScheduleStoreSync, (), {
     if (Module.hostScheduleSync) Module.hostScheduleSync();
 });
 
+host::SingleProcessFileSystem& Browser() {
+    static host::SingleProcessFileSystem browser(host::OperatingSystemFileSystem(),
+                                                 [] { HostScheduleStoreSync(); });
+    return browser;
+}
+
 }  // namespace
 
 namespace host {
 
 FileSystem& FileSystem::Real() {
-    static SingleProcessFileSystem browser(OperatingSystemFileSystem(),
-                                           [] { HostScheduleStoreSync(); });
-    return browser;
+    return Browser();
 }
 
 }  // namespace host
+
+// The page after each copy of the data folder into IndexedDB: an empty
+// `problem` when it went through, else why it did not.
+extern "C" EMSCRIPTEN_KEEPALIVE void host_store_persisted(const char* problem) {
+    if (problem == nullptr || problem[0] == '\0')
+        Browser().SetNotPersisted(std::nullopt);
+    else
+        Browser().SetNotPersisted(std::string(problem));
+}
 
 #endif

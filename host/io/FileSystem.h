@@ -164,6 +164,12 @@ public:
     virtual std::chrono::steady_clock::time_point Now() = 0;
     virtual void Sleep(std::chrono::milliseconds duration) = 0;
 
+    // Why finished writes are not kept for good yet, on a file system that
+    // keeps them elsewhere after the call (the browser's page copies the
+    // data folder into IndexedDB): the last copy failed. Absent once a copy
+    // has gone through, and always where writes are kept at once.
+    virtual std::optional<std::string> NotPersisted() const { return std::nullopt; }
+
     // The file system the app stores its data on: the operating system's,
     // or in the browser the page's persisted folder.
     static FileSystem& Real();

@@ -59,7 +59,7 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     if (it != values.end()) {
         if (it->second == value) {
             // Not on disk yet: this is the next save that tries again.
-            if (unsaved) Save();
+            if (Unsaved()) Save();
             return;
         }
         it->second = std::string(value);
@@ -68,6 +68,11 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     }
     changed.insert_or_assign(std::string(key), std::string(value));
     Save();
+}
+
+std::optional<std::string> PreferenceStore::Unsaved() const {
+    if (unsaved || !fs) return unsaved;
+    return fs->NotPersisted();
 }
 
 void PreferenceStore::DeleteAll() {

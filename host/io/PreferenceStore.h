@@ -51,10 +51,12 @@ public:
     void DeleteAll();
 
     // Why the changes in memory are not all on disk: the last save failed
-    // (a full disk, a read-only folder, a file that cannot be read), or a
-    // damaged file could not be moved out of its way. Absent once a save has
-    // gone through; every change or DeleteAll tries again.
-    const std::optional<std::string>& Unsaved() const { return unsaved; }
+    // (a full disk, a read-only folder, a file that cannot be read), a
+    // damaged file could not be moved out of its way, or the file system
+    // could not keep what was written (FileSystem::NotPersisted). Absent
+    // once a save has gone through; every change or DeleteAll tries again,
+    // and so does setting a value it holds.
+    std::optional<std::string> Unsaved() const;
 
     // Every stored pair, ordered by key (for dumps).
     const Map& Values() const { return values; }

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
 
 #include "host/io/FileSystem.h"
 
@@ -17,7 +19,8 @@ namespace host {
 //   shares the original's lock, as a second name of one file would;
 // - `onChange` is called after every change to names (rename, remove, link,
 //   a written file closed), so the owner can persist the folder once the
-//   change it is part of has run to its end.
+//   change it is part of has run to its end, and tells it whether that
+//   went through (SetNotPersisted), which NotPersisted reports.
 class SingleProcessFileSystem final : public FileSystem {
 public:
     explicit SingleProcessFileSystem(FileSystem& backend, std::function<void()> onChange = {});
@@ -44,6 +47,10 @@ public:
     IoResult<std::vector<std::string>> List(const std::filesystem::path& folder) override;
     std::chrono::steady_clock::time_point Now() override;
     void Sleep(std::chrono::milliseconds duration) override;
+    std::optional<std::string> NotPersisted() const override { return notPersisted; }
+    // What the owner found when it last persisted the folder: absent when
+    // that went through, else why not.
+    void SetNotPersisted(std::optional<std::string> why) { notPersisted = std::move(why); }
 
 private:
     struct FileKey {
@@ -59,6 +66,7 @@ private:
     std::map<FileKey, Handle> locks;
     // Handles opened for writing, so that closing one counts as a change.
     std::map<Handle, bool> writing;
+    std::optional<std::string> notPersisted;
 };
 
 }  // namespace host

@@ -38,7 +38,7 @@ def fixture_files(root):
 class BrowserApp(quizapp.App):
     """The pipe's App with the page as its other end: only the transport differs."""
 
-    def __init__(self, edition, *extra, seed=7):
+    def __init__(self, edition, *extra, seed=7, before_load=None):
         self.edition = edition
         extra = list(extra)
         self.shots = None
@@ -60,6 +60,8 @@ class BrowserApp(quizapp.App):
             edition.context = SESSION["browser"].context()
         self.page = edition.context.page(width, height)
         self.page.before_load("window.quizTestSetup = %s;" % json.dumps(setup))
+        if before_load:
+            self.page.before_load(before_load)
         self.page.open(SESSION["server"].url + "index.html")
         self.pending = []  # printed lines not read yet, as a pipe would keep them
         self.stderr = ""

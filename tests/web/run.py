@@ -27,6 +27,7 @@ CASE_MODULES = [importlib.import_module(os.path.basename(path)[:-3])
 CASE_MODULES.append(importlib.import_module("cases_browser"))
 CASE_MODULES.append(importlib.import_module("cases_live"))
 CASE_MODULES.append(importlib.import_module("cases_access"))
+CASE_MODULES.append(importlib.import_module("cases_store"))
 
 
 def main():

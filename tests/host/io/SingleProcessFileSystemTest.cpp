@@ -146,6 +146,32 @@ TEST_F(SingleProcessFileSystemTest, AFolderAtTheStoreIsSetAsideAndSavingGoesOn) 
               1);
 }
 
+// The page copies the folder elsewhere after each change and says whether
+// that went through: a failed copy leaves the store unsaved until a later
+// one goes through, and setting a value it holds saves (and so copies) again.
+TEST_F(SingleProcessFileSystemTest,
+       AFailedCopyOfTheFolderLeavesTheStoreUnsavedUntilOneGoesThrough) {
+    int changes = 0;
+    host::SingleProcessFileSystem browser(backend, [&] { ++changes; });
+    host::PreferenceStore store(path, browser);
+    store.SetString("PlayerName", "Anouk");
+    ASSERT_FALSE(store.Unsaved());
+
+    browser.SetNotPersisted("QuotaExceededError");
+    ASSERT_TRUE(store.Unsaved());
+    EXPECT_EQ(*store.Unsaved(), "QuotaExceededError");
+    const int before = changes;
+    store.SetString("PlayerName", "Anouk");
+    EXPECT_GT(changes, before) << "the same value again is a save that is copied again";
+    EXPECT_TRUE(store.Unsaved()) << "until the page says the copy went through";
+
+    browser.SetNotPersisted(std::nullopt);
+    EXPECT_FALSE(store.Unsaved());
+    const int after = changes;
+    store.SetString("PlayerName", "Anouk");
+    EXPECT_EQ(changes, after) << "nothing to save once all is kept";
+}
+
 TEST_F(SingleProcessFileSystemTest, LinkRefusesAnExistingNameAndAMissingOriginal) {
     host::SingleProcessFileSystem files(backend);
     const fs::path a = folder / "a", b = folder / "b";
