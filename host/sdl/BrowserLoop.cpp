@@ -13,6 +13,7 @@
 
 #include "host/driver/LineDriver.h"
 #include "host/scene/Scene.h"
+#include "host/sdl/BrowserCanvas.h"
 #include "host/sdl/BrowserScreenCopy.h"
 #include "host/sdl/SceneRunner.h"
 
@@ -62,14 +63,7 @@ EM_JS(void, HostPageStopped, (int code), {
 // The canvas is laid out by the page (it fills the viewport); the window is
 // its size in device pixels, so the app draws sharp on dense screens.
 void FitCanvas() {
-    double cssWidth = 0, cssHeight = 0;
-    if (emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight) !=
-        EMSCRIPTEN_RESULT_SUCCESS)
-        return;
-    const double ratio = emscripten_get_device_pixel_ratio();
-    const int width = std::max(1, int(std::lround(cssWidth * ratio)));
-    const int height = std::max(1, int(std::lround(cssHeight * ratio)));
-    app->host->Resize(width, height);
+    if (const auto pixels = CanvasPixels()) app->host->Resize(pixels->first, pixels->second);
 }
 
 void PushKey(SDL_Keycode key, SDL_Scancode code, bool down) {

@@ -18,6 +18,7 @@
 #include "host/sdl/WindowPlacement.h"
 
 #ifdef __EMSCRIPTEN__
+#include "host/sdl/BrowserCanvas.h"
 #include "host/sdl/BrowserLoop.h"
 #endif
 
@@ -52,7 +53,9 @@ bool SdlHost::Open() {
         // The page sizes the canvas; the window follows it in device pixels
         // (Resize), which SDL's own resizable, high-density mode would not.
         const Uint32 flags = 0;
-        WindowBox box{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), width, height};
+        const auto canvas = CanvasPixels();
+        WindowBox box{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED),
+                      canvas ? canvas->first : width, canvas ? canvas->second : height};
 #else
         const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         // A 960-pixel window on a 768-pixel display would open with its top
@@ -71,6 +74,10 @@ bool SdlHost::Open() {
         }
         if (options.minWidth > 0 && options.minHeight > 0)
             SDL_SetWindowMinimumSize(window, options.minWidth, options.minHeight);
+#ifdef __EMSCRIPTEN__
+        surface = MakeCanvasFrame(box.width, box.height);
+        if (surface != nullptr) sdlRenderer = SDL_CreateSoftwareRenderer(surface);
+#else
         // Accelerated where there is a GPU; otherwise whatever the driver
         // has (the dummy driver refuses to be asked for acceleration).
         if (!options.software)
@@ -94,6 +101,7 @@ bool SdlHost::Open() {
         }
         if (sdlRenderer == nullptr)
             sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+#endif
         if (sdlRenderer == nullptr) {
             Log::Error(std::string("Could not make a renderer for the window: ") + SDL_GetError());
             return false;
@@ -119,7 +127,8 @@ bool SdlHost::Open() {
     metrics = std::make_shared<TtfFontMetrics>(fonts, 1.0f);
     renderer = std::make_shared<SdlRenderer>(sdlRenderer, fonts);
     renderer->SetClearColor(options.clearColor);
-    renderer->SetTargetKeepsPixels(options.headless);
+    // A surface keeps its pixels; a window's back buffer does not.
+    renderer->SetTargetKeepsPixels(surface != nullptr);
     clock.Restart();
     return true;
 }
@@ -245,7 +254,31 @@ void SdlHost::Resize(int width, int height) {
     if (window == nullptr) return;
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
-    if (w != width || h != height) SDL_SetWindowSize(window, width, height);
+    if (w == width && h == height) return;
+    SDL_SetWindowSize(window, width, height);
+#ifdef __EMSCRIPTEN__
+    // A frame of the new size, and a renderer for it: the old one's
+    // textures go with it, before it.
+    SDL_Surface* frame = MakeCanvasFrame(width, height);
+    SDL_Renderer* drawer = frame != nullptr ? SDL_CreateSoftwareRenderer(frame) : nullptr;
+    if (drawer == nullptr) {
+        Log::Error(std::string("Could not make a frame of the canvas's new size: ") +
+                   SDL_GetError());
+        if (frame != nullptr) SDL_FreeSurface(frame);
+        return;
+    }
+    GuiSystem* gui = scene != nullptr ? &GuiSystem::Of(*scene) : nullptr;
+    if (gui != nullptr && gui->GetRenderer() == renderer) gui->SetRenderer(nullptr);
+    renderer.reset();
+    SDL_DestroyRenderer(sdlRenderer);
+    SDL_FreeSurface(surface);
+    surface = frame;
+    sdlRenderer = drawer;
+    renderer = std::make_shared<SdlRenderer>(sdlRenderer, fonts);
+    renderer->SetClearColor(options.clearColor);
+    renderer->SetTargetKeepsPixels(true);
+    if (gui != nullptr) gui->SetRenderer(renderer);
+#endif
 }
 
 void SdlHost::HandleEvent(const SDL_Event& event) {
@@ -266,9 +299,11 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
             // Every texture is gone (a phone app sent to the background).
             renderer->Textures().Clear();
             renderer->Texts().Clear();
+            renderer->DrawWholeNext();
             if (scene != nullptr) scene->MarkChanged();
             return;
         case SDL_RENDER_TARGETS_RESET:
+            renderer->DrawWholeNext();
             if (scene != nullptr) scene->MarkChanged();
             return;
         default:
@@ -299,7 +334,11 @@ void SdlHost::Present() {
         AskBeforeLeavingPage(pageAsksBeforeLeaving);
     }
 #endif
+#ifdef __EMSCRIPTEN__
+    if (window != nullptr && surface != nullptr) ShowOnCanvas(*surface, renderer->LastArea());
+#else
     if (window != nullptr) SDL_RenderPresent(sdlRenderer);
+#endif
 }
 
 double SdlHost::DisplayRate() const {

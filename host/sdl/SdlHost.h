@@ -158,7 +158,7 @@ private:
     HostOptions options;
     std::unique_ptr<SdlSession> session;
     SDL_Window* window = nullptr;
-    SDL_Surface* surface = nullptr;  // headless target
+    SDL_Surface* surface = nullptr;  // the frame drawn on: headless, and in the browser
     SDL_Renderer* sdlRenderer = nullptr;
     bool software = false;
     std::string glRenderer;

@@ -9,6 +9,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -46,11 +47,14 @@ Vector2 Rotate(Vector2 p, Vector2 center, float degrees) {
 
 class ListPainter {
 public:
-    ListPainter(SDL_Renderer* target, TextureCache& textures, TextCache& texts)
-        : target(target), textures(textures), texts(texts) {}
+    // `frame`: the part of the target drawn again (none: all of it). With
+    // no target, it draws nothing and only keeps the texts' runs in use.
+    ListPainter(SDL_Renderer* target, TextureCache& textures, TextCache& texts,
+                std::optional<SDL_Rect> frame = std::nullopt)
+        : target(target), textures(textures), texts(texts), frame(frame) {}
 
     void operator()(const ImageCommand& image) {
-        if (clippedAway) return;
+        if (clippedAway || target == nullptr) return;
         const SDL_Color color = ToSdl(image.color);
         if (color.a == 0) return;
         if (!image.texture) {
@@ -75,7 +79,7 @@ public:
         const SDL_Color color = ToSdl(text.color);
         if (color.a == 0) return;
         const TextCache::Run& run = texts.Get(text.text, text.fontSize, text.style, text.color);
-        if (run.texture == nullptr) return;
+        if (run.texture == nullptr || target == nullptr) return;
         SDL_SetTextureAlphaMod(run.texture, color.a);
         // Whole pixels keep the glyphs as sharp as they were rasterised.
         const SDL_Rect destination{int(std::lround(text.origin.x)),
@@ -91,16 +95,17 @@ public:
             SetClip(*pop.restore);
         } else {
             clippedAway = false;
-            SDL_RenderSetClipRect(target, nullptr);
+            if (target != nullptr) SDL_RenderSetClipRect(target, frame ? &*frame : nullptr);
         }
     }
 
 private:
     void SetClip(const Rect& rect) {
-        const SDL_Rect r = Snap(rect);
+        SDL_Rect r = Snap(rect);
+        if (frame && SDL_IntersectRect(&r, &*frame, &r) == SDL_FALSE) r.w = r.h = 0;
         // SDL takes an empty clip rectangle as no clipping at all.
         clippedAway = r.w <= 0 || r.h <= 0;
-        if (!clippedAway) SDL_RenderSetClipRect(target, &r);
+        if (!clippedAway && target != nullptr) SDL_RenderSetClipRect(target, &r);
     }
 
     void Fill(const ImageCommand& image, SDL_Color color) {
@@ -196,6 +201,7 @@ private:
     SDL_Renderer* target;
     TextureCache& textures;
     TextCache& texts;
+    std::optional<SDL_Rect> frame;
     bool clippedAway = false;
 };
 
@@ -205,8 +211,35 @@ SdlRenderer::SdlRenderer(SDL_Renderer* target, std::shared_ptr<FontLibrary> font
     : target(target), fonts(fonts), textures(target), texts(target, fonts) {}
 
 void SdlRenderer::Render(const DrawList& list) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(target, &width, &height);
+    const PixelBox screen{0, 0, width, height};
+    // A target that keeps its pixels is drawn again only where the new list
+    // draws other pixels than the last one.
+    const bool whole = !targetKeepsPixels || wholeNext || screen != lastScreen;
+    const PixelBox area = whole ? screen : ChangedArea(last, list, TextBoxes(), screen);
     last = list;
-    Draw(last);
+    lastScreen = screen;
+    lastArea = area;
+    wholeNext = false;
+    if (whole) {
+        Draw(last);
+    } else if (!area.Empty()) {
+        DrawPart(last, area);
+    } else {
+        // Nothing to draw; what is shown stays in use, as if drawn.
+        ListPainter keeper(nullptr, textures, texts);
+        for (const DrawCommand& command : last.commands) std::visit(keeper, command);
+        EndFrame();
+    }
+}
+
+TextBox SdlRenderer::TextBoxes() {
+    return [this](const TextCommand& text) {
+        const TextCache::Run& run = texts.Get(text.text, text.fontSize, text.style, text.color);
+        return PixelBox{int(std::lround(text.origin.x)),
+                        int(std::lround(text.origin.y)) - run.ascent, run.width, run.height};
+    };
 }
 
 void SdlRenderer::Draw(const DrawList& list) {
@@ -217,6 +250,22 @@ void SdlRenderer::Draw(const DrawList& list) {
     SDL_RenderClear(target);
     ListPainter painter(target, textures, texts);
     for (const DrawCommand& command : list.commands) std::visit(painter, command);
+    EndFrame();
+}
+
+void SdlRenderer::DrawPart(const DrawList& list, const PixelBox& area) {
+    const SDL_Rect frame{area.x, area.y, area.width, area.height};
+    SDL_RenderSetClipRect(target, &frame);
+    const SDL_Color clear = ToSdl(clearColor);
+    SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderFillRect(target, &frame);
+    ListPainter painter(target, textures, texts, frame);
+    for (const DrawCommand& command : list.commands) std::visit(painter, command);
+    EndFrame();
+}
+
+void SdlRenderer::EndFrame() {
     SDL_RenderSetClipRect(target, nullptr);
     ++frames;
     texts.EndFrame();
@@ -224,7 +273,10 @@ void SdlRenderer::Draw(const DrawList& list) {
 }
 
 std::shared_ptr<const Texture> SdlRenderer::Capture() {
-    if (!targetKeepsPixels || frames == 0) Draw(last);
+    if (!targetKeepsPixels || frames == 0) {
+        Draw(last);
+        lastArea = lastScreen;
+    }
     int width = 0, height = 0;
     if (SDL_GetRendererOutputSize(target, &width, &height) != 0 || width <= 0 || height <= 0) {
         Log::Error(std::string("Could not read the frame's size: ") + SDL_GetError());

@@ -6,6 +6,7 @@
 #include "host/core/Color.h"
 #include "host/gui/Renderer.h"
 #include "host/gui/Texture.h"
+#include "host/sdl/ChangedArea.h"
 #include "host/sdl/FontLibrary.h"
 #include "host/sdl/TextCache.h"
 #include "host/sdl/TextureCache.h"
@@ -24,16 +25,30 @@ class SdlRenderer final : public Renderer {
 public:
     SdlRenderer(SDL_Renderer* target, std::shared_ptr<FontLibrary> fonts);
 
-    // Draws the list and keeps it for screenshots.
+    // Draws the list (on a target that keeps its pixels, only where it
+    // changed them: ChangedArea) and keeps it for screenshots.
     void Render(const DrawList& list) override;
+    // Draws the whole list.
     void Draw(const DrawList& list);
 
     // What the screen shows where nothing is drawn.
-    void SetClearColor(Color value) { clearColor = value; }
+    void SetClearColor(Color value) {
+        wholeNext = wholeNext || !(value == clearColor);
+        clearColor = value;
+    }
     // Whether the target keeps its pixels after a frame (an off-screen
     // surface does; a window's back buffer is not defined once presented),
-    // so that Capture can read them without drawing again.
-    void SetTargetKeepsPixels(bool value) { targetKeepsPixels = value; }
+    // so that Capture can read them without drawing again, and a frame is
+    // drawn again only where it changed.
+    void SetTargetKeepsPixels(bool value) {
+        wholeNext = wholeNext || value != targetKeepsPixels;
+        targetKeepsPixels = value;
+    }
+    // The next frame is drawn whole (the target lost its pixels).
+    void DrawWholeNext() { wholeNext = true; }
+    // What the last frame drew again (window pixels; empty: nothing).
+    PixelBox LastArea() const { return lastArea; }
+    const DrawList& LastList() const { return last; }
 
     // The last frame's pixels (RGBA, rows from the top), drawn again first
     // unless the target keeps them; an empty texture when reading fails
@@ -47,6 +62,10 @@ public:
     std::size_t FrameCount() const { return frames; }
 
 private:
+    void DrawPart(const DrawList& list, const PixelBox& area);
+    void EndFrame();
+    TextBox TextBoxes();
+
     SDL_Renderer* target;
     std::shared_ptr<FontLibrary> fonts;
     TextureCache textures;
@@ -55,6 +74,9 @@ private:
     Color clearColor = Color::Black();
     std::size_t frames = 0;
     bool targetKeepsPixels = false;
+    bool wholeNext = true;  // true: the next frame is drawn whole
+    PixelBox lastScreen;
+    PixelBox lastArea;
 };
 
 // Writes RGBA pixels (rows from the top) as a PNG file; false (logged) on
