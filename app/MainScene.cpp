@@ -71,6 +71,9 @@ MainScene BuildMainScene(host::Scene& scene, const content::DatabaseManager& dat
     const Sprites sprites = Sprites::Make();
     UiBuilder ui(scene, sprites);
     MainScene parts;
+    // The app's texts and its content are Dutch, but for the options of a
+    // theme in another language (content::ThemeLanguage).
+    host::GuiSystem::Of(scene).SetHyphenation(std::make_shared<host::Hyphenation>(), "nl");
 
     // Built inactive and woken as a whole once every reference is set.
     host::Object& canvas = scene.CreateObject("Canvas");

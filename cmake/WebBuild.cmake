@@ -1,6 +1,6 @@
 # The browser build's output in QUIZ_WEB_OUTPUT (tools/setup web: build/web):
 # index.html and its script, quiz-app.js and .wasm, one data package per
-# edition and one for the fonts (each also gzipped), the icons, manifests and
+# edition (with its hyphenation patterns) and one for the fonts (each also gzipped), the icons, manifests and
 # the service worker.
 set(QUIZ_WEB_OUTPUT "${PROJECT_BINARY_DIR}/web" CACHE PATH "Where the browser build's files go")
 set(web_src ${PROJECT_SOURCE_DIR}/web)
@@ -17,15 +17,34 @@ target_link_options(quiz-app PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','UTF8ToString']")
 
 set(web_outputs)
-# Each edition's resources at /assets/<edition>, the page passes --resources.
+# Each edition's resources at /assets/<edition>, the page passes --resources,
+# with the hyphenation patterns of its languages where the app looks for them
+# on Debian (host::Hyphenation), copies of Debian's hyphen-* files.
+set(hyphen_dir /usr/share/hyphen)
 foreach(edition IN LISTS QUIZ_EDITIONS)
   file(GLOB_RECURSE edition_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/${edition}/*)
+  set(edition_hyphen ${PROJECT_BINARY_DIR}/web-hyphen/${edition})
+  set(hyphen_files)
+  set(themes_csv ${PROJECT_SOURCE_DIR}/assets/${edition}/Database/Themes.csv)
+  set(subject_languages ${PROJECT_SOURCE_DIR}/content/SubjectLanguages.def)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${themes_csv} ${subject_languages}
+               ${web_src}/edition_languages.py)
+  execute_process(
+    COMMAND ${Python3_EXECUTABLE} ${web_src}/edition_languages.py ${themes_csv} ${subject_languages}
+    OUTPUT_VARIABLE edition_languages OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  string(REPLACE "\n" ";" edition_languages "${edition_languages}")
+  foreach(language IN LISTS edition_languages)
+    configure_file(${hyphen_dir}/hyph_${language}.dic ${edition_hyphen}/hyph_${language}.dic
+                   COPYONLY)
+    list(APPEND hyphen_files ${edition_hyphen}/hyph_${language}.dic)
+  endforeach()
   add_custom_command(
     OUTPUT ${QUIZ_WEB_OUTPUT}/${edition}.data ${QUIZ_WEB_OUTPUT}/${edition}.data.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${QUIZ_WEB_OUTPUT}
     COMMAND ${Python3_EXECUTABLE} ${web_src}/pack_data.py ${QUIZ_WEB_OUTPUT}/${edition}.data
             ${PROJECT_SOURCE_DIR}/assets/${edition}@/assets/${edition}
-    DEPENDS ${edition_files} ${web_src}/pack_data.py ${web_src}/compress.py
+            ${edition_hyphen}@${hyphen_dir}
+    DEPENDS ${edition_files} ${hyphen_files} ${web_src}/pack_data.py ${web_src}/compress.py
     COMMENT "Packing the ${edition} edition for the browser"
     VERBATIM)
   list(APPEND web_outputs ${QUIZ_WEB_OUTPUT}/${edition}.data ${QUIZ_WEB_OUTPUT}/${edition}.data.gz)

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "content/AnswerMCEntry.h"
+#include "content/ChapterEntry.h"
+#include "content/ThemeEntry.h"
+#include "content/ThemeLanguage.h"
 #include "host/core/Log.h"
 #include "host/gui/GuiSystem.h"
 #include "quiz/AnswerCheck.h"
@@ -15,6 +18,18 @@
 #include "ui/ScrollCue.h"
 
 namespace screens {
+
+namespace {
+
+// The options of a theme in another language are in that language.
+std::string AnswerLanguage(const content::QuestionEntry& question) {
+    const content::ChapterEntry* chapter = question.GetChapter();
+    const content::ThemeEntry* theme = chapter != nullptr ? chapter->GetTheme() : nullptr;
+    if (theme == nullptr) return {};
+    return std::string(content::ThemeLanguage(theme->Name.value_or("")));
+}
+
+}  // namespace
 
 MCQuestionHandler::MCQuestionHandler(QuestionController& controller,
                                      const content::QuestionEntry& question)
@@ -40,7 +55,7 @@ void MCQuestionHandler::Start() {
     std::vector<std::string> options;
     for (const content::AnswerMCEntry* option : *question.GetMCAnswers())
         options.push_back(option->Answer.value_or(""));
-    panel.multipleChoiceGroup->SetAnswerOptions(options);
+    panel.multipleChoiceGroup->SetAnswerOptions(options, AnswerLanguage(question));
     panel.multipleChoiceGroup->SetInteractable(true);
     if (options.empty()) {
         // Nothing to click: let the pupil pass it over, counted wrong,

@@ -52,7 +52,8 @@ bool MultipleChoiceAnswersGroup::GrowTo(std::size_t count) {
     return true;
 }
 
-void MultipleChoiceAnswersGroup::SetAnswerOptions(const std::vector<std::string>& answerOptions) {
+void MultipleChoiceAnswersGroup::SetAnswerOptions(const std::vector<std::string>& answerOptions,
+                                                  std::string_view language) {
     GrowTo(answerOptions.size());
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         MultipleChoiceAnswerButton* button = ButtonAt(i);
@@ -60,7 +61,9 @@ void MultipleChoiceAnswersGroup::SetAnswerOptions(const std::vector<std::string>
         const bool used = i < answerOptions.size();
         button->GetObject().SetActive(used);
         button->SetStatus(MultipleChoiceAnswerButton::Status::Neutral);
-        if (used) button->SetAnswer(answerOptions[i]);
+        if (!used) continue;
+        button->SetAnswer(answerOptions[i]);
+        if (button->answerText) button->answerText->SetLanguage(std::string(language));
     }
 }
 

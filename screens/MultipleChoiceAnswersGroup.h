@@ -5,6 +5,7 @@
 // from its creation on (or, when set later, from before its first frame).
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/core/Event.h"
@@ -29,8 +30,10 @@ public:
 
     // One option per button, in order, every status neutral; buttons beyond
     // the options are hidden, and options beyond the buttons get buttons of
-    // their own, copies of the last one placed after it.
-    void SetAnswerOptions(const std::vector<std::string>& answerOptions);
+    // their own, copies of the last one placed after it. The labels break
+    // their long words as `language` does (host::TextGraphic::SetLanguage).
+    void SetAnswerOptions(const std::vector<std::string>& answerOptions,
+                          std::string_view language = {});
     // Every button, hidden ones too.
     void SetInteractable(bool interactable);
     // Clicks the option shown at `index` (0 first) as a tap would; false when

@@ -59,10 +59,13 @@ Rect InkRect(const TextGraphic& label) {
                             {std::max(a.x, b.x), std::max(a.y, b.y)});
 }
 
+// A word cut between two letters where it may not break does not fit
+// either: it is wider than the rectangle, even at its smallest.
 bool LinesFit(const TextGraphic& label) {
     const TextLayout& layout = label.CurrentLayout();
     const Vector2 size = label.Transform().Size();
-    return layout.height <= size.y + TOLERANCE && layout.width <= size.x + TOLERANCE;
+    return layout.height <= size.y + TOLERANCE && layout.width <= size.x + TOLERANCE &&
+           !layout.brokeInsideWord;
 }
 
 struct Drawn {

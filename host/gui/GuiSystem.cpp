@@ -207,6 +207,19 @@ void GuiSystem::SetFontMetrics(std::shared_ptr<const FontMetrics> value) {
     RequestLayout();
 }
 
+void GuiSystem::SetHyphenation(std::shared_ptr<const Hyphenation> value, std::string language) {
+    hyphenation = std::move(value);
+    textLanguage = std::move(language);
+    // Labels keep their layouts by the metrics' version.
+    ++metricsVersion;
+    RequestLayout();
+}
+
+const Hyphenator* GuiSystem::HyphenatorFor(std::string_view language) const {
+    if (!hyphenation) return nullptr;
+    return hyphenation->For(language.empty() ? std::string_view(textLanguage) : language);
+}
+
 namespace {
 
 float WithinTextScales(float value) {

@@ -39,6 +39,7 @@
 #include "host/core/Ref.h"
 #include "host/gui/DrawList.h"
 #include "host/gui/FontMetrics.h"
+#include "host/gui/Hyphenation.h"
 #include "host/gui/KeyboardFocus.h"
 #include "host/gui/Layout.h"
 #include "host/gui/Palette.h"
@@ -104,6 +105,12 @@ public:
     // from the next frame.
     const Palette& GetPalette() const { return palette; }
     void SetPalette(Palette value);
+
+    // Where labels break long words: the hyphenation of a label's language
+    // (TextGraphic::SetLanguage), or of the scene's text language for a
+    // label without one. None (the default): between letters.
+    void SetHyphenation(std::shared_ptr<const Hyphenation> value, std::string textLanguage);
+    const Hyphenator* HyphenatorFor(std::string_view language) const;
 
     // Drawing. Without a renderer nothing is drawn (the frame still lays out).
     void SetRenderer(std::shared_ptr<Renderer> value) { renderer = std::move(value); }
@@ -237,6 +244,9 @@ private:
     float pageZoom = 1;
     Palette palette;
     bool systemPrefersDark = false;
+
+    std::shared_ptr<const Hyphenation> hyphenation;
+    std::string textLanguage;
     std::shared_ptr<Renderer> renderer;
     std::vector<Ref<Component>> registered;
     LayoutContext layoutContext;

@@ -69,6 +69,12 @@ void TextGraphic::SetLineSpacing(float value) {
     TextChanged();
 }
 
+void TextGraphic::SetLanguage(std::string value) {
+    if (language == value) return;
+    language = std::move(value);
+    TextChanged();
+}
+
 void TextGraphic::SetRichTextFlag(bool value) {
     if (richText == value) return;
     richText = value;
@@ -88,7 +94,7 @@ const TextLayout& TextGraphic::LayoutFor(std::optional<float> wrapWidth, CacheEn
                      cache.style == style && cache.richText == richText &&
                      cache.wrapWidth == wrapWidth && cache.lineSpacing == lineSpacing &&
                      cache.maxTextScale == maxTextScale && cache.metrics == &metrics &&
-                     cache.metricsVersion == version;
+                     cache.metricsVersion == version && cache.language == language;
     if (hit) return cache.layout;
     cache.valid = true;
     cache.text = text;
@@ -100,10 +106,28 @@ const TextLayout& TextGraphic::LayoutFor(std::optional<float> wrapWidth, CacheEn
     cache.maxTextScale = maxTextScale;
     cache.metrics = &metrics;
     cache.metricsVersion = version;
+    cache.language = language;
     const float scale = std::min(gui->TextScale(), maxTextScale);
-    std::vector<TextSpan> spans = ParseRichText(text, fontSize, style, richText);
-    for (TextSpan& span : spans) span.fontSize *= scale;
-    cache.layout = LayOutText(spans, metrics, wrapWidth, lineSpacing, fontSize * scale);
+    const Hyphenator* hyphenator = gui->HyphenatorFor(language);
+    const std::vector<TextSpan> parsed = ParseRichText(text, fontSize, style, richText);
+    const auto layOut = [&](float fit) {
+        std::vector<TextSpan> spans = parsed;
+        for (TextSpan& span : spans) span.fontSize *= scale * fit;
+        return LayOutText(spans, metrics, wrapWidth, lineSpacing, fontSize * scale * fit,
+                          hyphenator);
+    };
+    cache.layout = layOut(1);
+    // A word cut between two letters reads as two words: smaller, a step at
+    // a time, until it breaks only where it may. Where even the smallest
+    // does not do that, the label keeps its size (a layout helper, such as
+    // ShrinkToLines, may still make it smaller).
+    for (float fit = 0.9f; cache.layout.brokeInsideWord && fit >= MIN_WORD_FIT_SCALE - 0.001f;
+         fit -= 0.1f) {
+        TextLayout smaller = layOut(fit);
+        if (smaller.brokeInsideWord) continue;
+        cache.layout = std::move(smaller);
+        break;
+    }
     return cache.layout;
 }
 

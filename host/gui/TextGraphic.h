@@ -66,6 +66,14 @@ public:
     float LineSpacing() const { return lineSpacing; }
     void SetLineSpacing(float value);
     bool RichText() const { return richText; }
+    // The language the text is in, for breaking long words (a hyphenation
+    // tag, "en"); empty: the scene's text language.
+    const std::string& Language() const { return language; }
+    void SetLanguage(std::string value);
+    // A word that breaks at none of its hyphenation points in the width is
+    // drawn smaller, down to this share of the size, rather than cut between
+    // two letters (where that does not help, it keeps its size and is cut).
+    static constexpr float MIN_WORD_FIT_SCALE = 0.7f;
 
     // The text a reader sees (markup removed for a rich-text label).
     std::string DisplayedText() const;
@@ -103,6 +111,7 @@ private:
         float lineSpacing = 1;
         const FontMetrics* metrics = nullptr;
         std::uint64_t metricsVersion = 0;
+        std::string language;
         TextLayout layout;
     };
     const TextLayout& LayoutFor(std::optional<float> wrapWidth, CacheEntry& cache) const;
@@ -117,6 +126,7 @@ private:
     bool wordWrap = true;
     float lineSpacing = 1;
     bool richText;
+    std::string language;
 
     // Two layouts are asked for over and over: unwrapped (preferred width)
     // and at the current width (preferred height, drawing).

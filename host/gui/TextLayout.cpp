@@ -1,6 +1,8 @@
 #include "host/gui/TextLayout.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string_view>
 
 namespace host {
 
@@ -66,9 +68,11 @@ std::vector<Token> Tokenize(const std::vector<TextSpan>& spans) {
 class LineBuilder {
 public:
     LineBuilder(const std::vector<TextSpan>& spans, const FontMetrics& metrics,
-                std::optional<float> wrapWidth, float lineSpacing, float emptyLineFontSize)
+                std::optional<float> wrapWidth, float lineSpacing, float emptyLineFontSize,
+                const Hyphenator* hyphenator)
         : spans(spans),
           metrics(metrics),
+          hyphenator(hyphenator),
           wrap(wrapWidth),
           lineSpacing(lineSpacing),
           emptyLineFontSize(emptyLineFontSize) {}
@@ -104,16 +108,16 @@ private:
         return w;
     }
     bool Fits(float width) const { return !wrap || width <= *wrap + FIT_TOLERANCE; }
-    // The width the line would be drawn at with these pieces after its own:
-    // each run measured whole, as Close measures it (kerning makes a run
-    // wider than the sum of its words).
-    float WidthWith(const std::vector<Piece>& spaces, const std::vector<Piece>& word) const {
+    // The width of these pieces drawn as runs: each run measured whole, as
+    // Close measures it (kerning makes a run wider than the sum of its
+    // words).
+    float MeasureRuns(std::initializer_list<const std::vector<Piece>*> parts) const {
         float width = 0;
         std::string run;
         std::size_t span = 0;
         bool open = false;
-        const auto add = [&](const std::vector<Piece>& pieces) {
-            for (const Piece& p : pieces) {
+        for (const std::vector<Piece>* pieces : parts) {
+            for (const Piece& p : *pieces) {
                 if (open && p.span != span) {
                     width += metrics.MeasureWidth(run, spans[span].fontSize, spans[span].style);
                     run.clear();
@@ -122,49 +126,180 @@ private:
                 open = true;
                 run += p.text;
             }
-        };
-        add(current);
-        add(spaces);
-        add(word);
+        }
         if (open) width += metrics.MeasureWidth(run, spans[span].fontSize, spans[span].style);
         return width;
+    }
+    // The width the line would be drawn at with these pieces after its own.
+    float WidthWith(const std::vector<Piece>& spaces, const std::vector<Piece>& word) const {
+        return MeasureRuns({&current, &spaces, &word});
+    }
+
+    // How a word may break across lines: at `at` bytes into its text, with
+    // a hyphen drawn at the line's end or (after one of its own) without.
+    struct Break {
+        std::size_t at = 0;
+        bool hyphen = false;
+    };
+
+    // Letters are what hyphenation patterns know: Latin ones.
+    static bool IsLetter(const std::string& s, std::size_t i, std::size_t n) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (n == 1) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (n != 2) return false;
+        const char32_t cp =
+            (char32_t(c & 0x1F) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3F);
+        return cp >= 0xC0 && cp <= 0x24F && cp != 0xD7 && cp != 0xF7;
+    }
+
+    std::vector<Break> BreaksOf(const std::string& word) const {
+        std::vector<Break> breaks;
+        std::vector<std::size_t> points;
+        for (std::size_t i = 0; i < word.size();) {
+            std::size_t n = CodePointLength(word, i);
+            if (IsLetter(word, i, n)) {
+                std::size_t end = i;
+                while (end < word.size() && IsLetter(word, end, n = CodePointLength(word, end)))
+                    end += n;
+                if (hyphenator != nullptr) {
+                    points.clear();
+                    hyphenator->HyphenationPoints(std::string_view(word).substr(i, end - i),
+                                                  points);
+                    for (const std::size_t p : points)
+                        if (p > 0 && p < end - i) breaks.push_back({i + p, true});
+                }
+                i = end;
+                continue;
+            }
+            // After a word's own hyphen or slash, with more to come.
+            if ((word[i] == '-' || word[i] == '/') && i > 0 && i + n < word.size())
+                breaks.push_back({i + n, false});
+            i += n;
+        }
+        return breaks;
+    }
+
+    // The pieces of a word's bytes [from, to), the word's text being its
+    // pieces' texts one after the other.
+    static std::vector<Piece> Slice(const std::vector<Piece>& pieces, std::size_t from,
+                                    std::size_t to) {
+        std::vector<Piece> out;
+        std::size_t start = 0;
+        for (const Piece& p : pieces) {
+            const std::size_t end = start + p.text.size();
+            const std::size_t a = std::max(from, start);
+            const std::size_t b = std::min(to, end);
+            if (a < b) out.push_back({p.span, p.text.substr(a - start, b - a)});
+            start = end;
+        }
+        return out;
+    }
+
+    bool LineHasText() const {
+        for (const Piece& p : current)
+            if (p.text.find_first_not_of(" \t") != std::string::npos) return true;
+        return false;
+    }
+
+    void Wrap(std::size_t span) {
+        Close();
+        Open(span);
+        wrapped = true;
     }
 
     void PlaceWord(const Token& word) {
         const float wordWidth = Width(word.pieces);
         const float spaceWidth = Width(pending);
         const bool empty = current.empty();
-        // Without a wrap width every word fits: measuring the line so far
-        // for each word would make a long text quadratic.
-        if (!empty && wrap && !Fits(WidthWith(pending, word.pieces))) {
+        // A word no line holds whole starts where the line has room: it
+        // breaks anyway.
+        const bool tooLong = wrap && !Fits(MeasureRuns({&word.pieces}));
+        if (!empty && wrap && !tooLong && !Fits(WidthWith(pending, word.pieces))) {
             pending.clear();
-            Close();
-            Open(word.span);
-            wrapped = true;
+            Wrap(word.span);
         }
-        if (!current.empty() || !wrapped) {
-            Append(pending, spaceWidth);
-        }
+        std::vector<Piece> spaces;
+        if (!current.empty() || !wrapped) spaces = std::move(pending);
         pending.clear();
-        if (!wrap || Fits(WidthWith({}, word.pieces))) {
+        if (!tooLong) {
+            Append(spaces, spaceWidth);
             Append(word.pieces, wordWidth);
             return;
         }
-        // Wider than a whole line: break between characters.
-        for (const Piece& piece : word.pieces) {
-            for (std::size_t i = 0; i < piece.text.size();) {
-                const std::size_t n = CodePointLength(piece.text, i);
-                Piece one{piece.span, piece.text.substr(i, n)};
-                const float w = Width(one);
-                if (!current.empty() && !Fits(lineWidth + w)) {
-                    Close();
-                    Open(piece.span);
-                    wrapped = true;
-                }
-                Append({one}, w);
-                i += n;
+        PlaceLongWord(word.pieces, std::move(spaces));
+    }
+
+    // Fills lines with a word wider than a line: as much of it as fits up
+    // to a break, then the next line; between characters where no break
+    // comes early enough even on a line of its own.
+    void PlaceLongWord(const std::vector<Piece>& pieces, std::vector<Piece> spaces) {
+        std::string text;
+        for (const Piece& p : pieces) text += p.text;
+        const std::vector<Break> breaks = BreaksOf(text);
+        const auto spanAt = [&](std::size_t at) {
+            std::size_t start = 0;
+            for (const Piece& p : pieces) {
+                if (at < start + p.text.size()) return p.span;
+                start += p.text.size();
             }
+            return pieces.back().span;
+        };
+        // What is left of the word is only measured whole once it may fit:
+        // a huge word would otherwise be measured again for every line.
+        float left = Width(pieces);
+        std::size_t pos = 0;
+        while (pos < text.size()) {
+            if (left <= 2 * *wrap) {
+                const std::vector<Piece> rest = Slice(pieces, pos, text.size());
+                if (Fits(WidthWith(spaces, rest))) {
+                    Append(spaces, Width(spaces));
+                    Append(rest, Width(rest));
+                    return;
+                }
+            }
+            // The longest part up to a break that fits on this line.
+            std::vector<Piece> best;
+            std::size_t bestEnd = pos;
+            for (const Break& b : breaks) {
+                if (b.at <= pos) continue;
+                std::vector<Piece> part = Slice(pieces, pos, b.at);
+                if (b.hyphen) part.push_back({part.back().span, "-"});
+                if (!Fits(WidthWith(spaces, part))) break;
+                best = std::move(part);
+                bestEnd = b.at;
+            }
+            if (bestEnd > pos) {
+                Append(spaces, Width(spaces));
+                spaces.clear();
+                left -= Width(Slice(pieces, pos, bestEnd));
+                Append(best, Width(best));
+                pos = bestEnd;
+                Wrap(spanAt(pos));
+                continue;
+            }
+            if (LineHasText()) {
+                // Nothing fits after the line's words: a line of its own.
+                spaces.clear();
+                Wrap(spanAt(pos));
+                continue;
+            }
+            Append(spaces, Width(spaces));
+            spaces.clear();
+            layout.brokeInsideWord = true;
+            bool placed = false;
+            while (pos < text.size()) {
+                const std::size_t n = CodePointLength(text, pos);
+                const std::vector<Piece> one = Slice(pieces, pos, pos + n);
+                const float w = Width(one);
+                if (placed && !Fits(lineWidth + w)) break;
+                Append(one, w);
+                left -= w;
+                placed = true;
+                pos += n;
+            }
+            if (pos < text.size()) Wrap(spanAt(pos));
         }
+        Append(spaces, Width(spaces));
     }
 
     void Append(const std::vector<Piece>& pieces, float width) {
@@ -221,6 +356,7 @@ private:
 
     const std::vector<TextSpan>& spans;
     const FontMetrics& metrics;
+    const Hyphenator* hyphenator;
     std::optional<float> wrap;
     float lineSpacing;
     float emptyLineFontSize;
@@ -237,8 +373,10 @@ private:
 }  // namespace
 
 TextLayout LayOutText(const std::vector<TextSpan>& spans, const FontMetrics& metrics,
-                      std::optional<float> wrapWidth, float lineSpacing, float emptyLineFontSize) {
-    return LineBuilder(spans, metrics, wrapWidth, lineSpacing, emptyLineFontSize).Build();
+                      std::optional<float> wrapWidth, float lineSpacing, float emptyLineFontSize,
+                      const Hyphenator* hyphenator) {
+    return LineBuilder(spans, metrics, wrapWidth, lineSpacing, emptyLineFontSize, hyphenator)
+        .Build();
 }
 
 }  // namespace host

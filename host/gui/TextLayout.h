@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/gui/FontMetrics.h"
+#include "host/gui/Hyphenator.h"
 #include "host/gui/RichText.h"
 
 namespace host {
@@ -32,15 +33,21 @@ struct TextLayout {
     std::vector<TextLine> lines;
     float width = 0;   // the widest line
     float height = 0;  // all lines
+    // A word was broken between two letters that are no hyphenation point:
+    // some piece of it is wider than the whole line.
+    bool brokeInsideWord = false;
 };
 
 // Breaks spans into lines: at every "\n", and, with a wrap width, between
-// words wherever the next word would not fit (a word wider than the whole
-// width is broken between characters). Spaces at a wrap are dropped and do
-// not count in a line's width. An empty text has no lines. Each line is as
-// tall as its tallest run, times lineSpacing.
+// words wherever the next word would not fit. A word wider than the whole
+// width fills the line it starts on and the next ones as far as it can break
+// there: after a hyphen of its own, or at a hyphenation point of `hyphenator`
+// with a "-" drawn at the line's end; a piece that still does not fit breaks
+// between characters. Spaces at a wrap are dropped and do not count in a
+// line's width. An empty text has no lines. Each line is as tall as its
+// tallest run, times lineSpacing.
 TextLayout LayOutText(const std::vector<TextSpan>& spans, const FontMetrics& metrics,
                       std::optional<float> wrapWidth, float lineSpacing = 1.0f,
-                      float emptyLineFontSize = 14);
+                      float emptyLineFontSize = 14, const Hyphenator* hyphenator = nullptr);
 
 }  // namespace host

@@ -370,3 +370,61 @@ def case_long_names_many_options_a_long_article_and_a_tall_picture_fit():
             except Failure as failure:
                 failures.append(str(failure))
     check(not failures, "\n".join(failures))
+
+
+COMPOUNDS = ["Maatschappijwetenschappen", "Ontwikkelingssamenwerking",
+             "Arbeidsongeschiktheidsverzekering", "Natuurwetenschappen"]
+
+
+def compound_edition():
+    """The fixture with a theme, a chapter, a question, its options and its explanation made of
+    long Dutch compounds."""
+    edition = quizapp.Edition()
+    database = os.path.join(edition.root, "Database")
+
+    def append(table, rows):
+        with open(os.path.join(database, table + ".csv"), "a", newline="", encoding="utf-8") as f:
+            csv.writer(f, lineterminator="\n").writerows(rows)
+
+    append("Themes", [[4, COMPOUNDS[0], "#37474f", 4]])
+    append("Chapters", [[41, "Arbeidsongeschiktheidsverzekeringen", 4, 1]])
+    append("Questions", [[4101, 41, "standaard", "Bij welk vak horen Maatschappijwetenschappen?",
+                          "", "", "", "", 1, "meerkeuze",
+                          "Ontwikkelingssamenwerking en Arbeidsongeschiktheidsverzekeringen horen "
+                          "bij Maatschappijwetenschappen."]])
+    append("AnswersClosed", [[41010 + i, 4101, word, 1 if i == 1 else 0]
+                             for i, word in enumerate(COMPOUNDS, 1)])
+    edition.content = Content(edition.root)
+    return edition
+
+
+def walk_compounds(size):
+    edition = compound_edition()
+    where = "long compounds at %s" % size
+    try:
+        app = App(edition, "--size", size)
+        app.send("type Anna")
+        click(app, "Start", 18)
+        layout(app, where + ", themes")
+        click(app, COMPOUNDS[0], 18)
+        layout(app, where + ", chapters")
+        click(app, "Arbeidsongeschiktheidsverzekeringen", 18)
+        layout(app, where + ", question")
+        click(app, COMPOUNDS[-1], 30)
+        reachable_verder(app, where + ", wrong answer")
+        check(app.finish() == 0, "%s: quits cleanly" % where)
+    finally:
+        edition.remove()
+
+
+def case_long_compounds_break_at_hyphenation_points_and_fit():
+    """A word cut between two letters counts as cut off in `layout`, so this fails where a
+    compound breaks anywhere but at a hyphenation point."""
+    failures = []
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+        for future in [pool.submit(walk_compounds, size) for size in SIZES]:
+            try:
+                future.result()
+            except Failure as failure:
+                failures.append(str(failure))
+    check(not failures, "\n".join(failures))

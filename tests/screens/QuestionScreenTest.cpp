@@ -324,3 +324,15 @@ TEST_F(QuestionScreen, EachQuestionShowsTheAreaOfItsAnswerTypeOnly) {
     EXPECT_EQ(typesSeen, 4u) << "each question's type has exactly one area";
     EXPECT_EQ(screens::FindAnswerArea(content::AnswerType::None), nullptr);
 }
+
+TEST_F(QuestionScreen, TheOptionsOfALanguageThemeBreakTheirWordsInItsLanguage) {
+    ASSERT_TRUE(Open(100));
+    EXPECT_EQ(Option(0).answerText->Language(), "") << "Dutch, the scene's language";
+    Theme(0).Name = "Engels";
+    ASSERT_TRUE(Open(100, 1));
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(Option(i).answerText->Language(), "en") << i;
+    EXPECT_EQ(panel->questionText->Language(), "") << "the question is asked in Dutch";
+    Theme(0).Name = "Biologie";
+    ASSERT_TRUE(Open(100, 2));
+    EXPECT_EQ(Option(0).answerText->Language(), "");
+}

@@ -174,14 +174,17 @@ TEST_F(LayoutScene, AScrollViewInsideAScrollViewCutsOnlyWhatItsOwnScrollingCanno
     // text's hidden lines lie.
     Object& column = MakeScroll(canvas, {0, 200}, {400, 400}, 1000);
     Object& article = MakeScroll(column, {0, 800}, {300, 100}, 400);
-    MakeLabel(std::string(480, 'x'), article, {0, 0}, {300, 400});  // 16 lines of 25
+    // 16 lines of 24 characters, one word each.
+    std::string text = std::string(24, 'x');
+    for (int line = 1; line < 16; ++line) text += " " + std::string(24, 'x');
+    MakeLabel(text, article, {0, 0}, {300, 400});
     MakeButton("Antwoord", column, {0, 700}, {300, 80});
     // A label in the column that runs into the tile drawn after it.
     MakeLabel("Loopt door", column, {0, 500}, {300, 25});
     Make("Tegel", column, {0, 480}, {300, 30}).AddComponent<Image>();
 
     const LayoutReport report = Report();
-    EXPECT_FALSE(Label(report, std::string(480, 'x')).clipped)
+    EXPECT_FALSE(Label(report, text).clipped)
         << "its card scrolls it; the tile below the card does not hide it";
     EXPECT_FALSE(Label(report, "Antwoord").clipped);
     EXPECT_TRUE(Label(report, "Loopt door").clipped) << "the tile scrolls with it";
