@@ -90,7 +90,7 @@ int RunApp(std::unique_ptr<AppSession> session, const std::string& title, std::o
     run.host.minWidth = MIN_WIDTH;
     run.host.minHeight = MIN_HEIGHT;
     run.host.headless = options.headless;
-    run.host.clearColor = style::BACKGROUND;
+    run.host.clearColor = style::BACKGROUND.value;
     run.script = options.script;
     if (options.screenshotDir) {
         std::error_code ec;

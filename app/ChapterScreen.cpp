@@ -17,10 +17,12 @@ constexpr float PRACTICE_AREA = 100;  // below the list
 constexpr float SCORE_BADGE_WIDTH = 72;
 constexpr float SCORE_BADGE_HEIGHT = 40;
 
-void AddThemeColorer(host::Graphic& graphic) {
+// Text in the theme's colour stays readable on the role it stands on.
+void AddThemeColorer(host::Graphic& graphic, ui::Role textOn = ui::Role::Count) {
     auto& colorer = graphic.GetObject().AddComponent<screens::DynamicColorer>();
     colorer.colorName = screens::DynamicColorer::ColorName::ThemeColor;
     colorer.graphic = &graphic;
+    if (textOn != ui::Role::Count) colorer.readableOn = std::uint8_t(textOn);
 }
 
 // A quiz tile: the name (and under it a detail line), the number badge and
@@ -35,6 +37,7 @@ screens::QuizItem& QuizTile(UiBuilder& ui, host::Object& parent, const std::stri
     item.outline->SetEffectDistance({2, -2});
 
     // The name comes first, so it is the first text a reader (or a dump) finds.
+    item.nameOn = std::uint8_t(ui::Role::Card);
     item.nameText = &ui.RowLabel(tile, {40 + style::BADGE_SIZE, 32 + SCORE_BADGE_WIDTH, 14, 14},
                                  style::BODY_SIZE, style::INK, true);
     host::Object& badge = ui.Box(tile, "Badge", {style::BADGE_SIZE, style::BADGE_SIZE});
@@ -83,7 +86,7 @@ ChapterScreen BuildChapterScreen(UiBuilder& ui, host::Object& parent) {
     host::Object& top = ui.TopColumn(object, "Top", 10, {style::MARGIN, style::MARGIN, 18, 14});
     panel.themeTitle = &ui.TextRow(top, "ThemeTitle", "", style::TITLE_SIZE, style::INK,
                                    host::TextAnchor::MiddleCenter, true, 48);
-    AddThemeColorer(*panel.themeTitle);
+    AddThemeColorer(*panel.themeTitle, ui::Role::Background);
     panel.themeTitle->GetObject().AddComponent<ui::ShrinkToLines>().minFontSize =
         style::MIN_TEXT_SIZE;
     panel.themeNavLister = &AddThemeDots(ui, top);

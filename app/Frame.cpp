@@ -9,7 +9,7 @@ screens::HeaderText& BuildHeader(UiBuilder& ui, host::Object& canvas) {
     host::Object& header = ui.Band(canvas, "Header", 0, style::HEADER_HEIGHT);
     header.AddComponent<host::Image>().SetColor(style::HEADER);
     auto& headerText = header.AddComponent<screens::HeaderText>();
-    headerText.header = &ui.Label(header, "Title", "", style::HEADER_SIZE, style::ACCENT_INK,
+    headerText.header = &ui.Label(header, "Title", "", style::HEADER_SIZE, style::HEADER_INK,
                                   host::TextAnchor::MiddleCenter, true, style::MARGIN);
     // The panel's title: a screen reader's heading.
     headerText.header->GetObject().AddComponent<host::Semantics>().role =

@@ -23,6 +23,7 @@
 #include "screens/PanelDependentButtonActivation.h"
 #include "screens/PanelNavigationButton.h"
 #include "screens/PictureViewer.h"
+#include "ui/Looks.h"
 #include "ui/WidthCap.h"
 
 namespace app {
@@ -104,6 +105,14 @@ MainScene BuildMainScene(host::Scene& scene, const content::DatabaseManager& dat
     parts.settings = settings.controller;
     settings.controller->canReadAloud = [&scene] {
         return host::GuiSystem::Of(scene).GetSpeech() != nullptr;
+    };
+    settings.controller->applyDarkTheme = [&scene](bool dark) {
+        host::GuiSystem& gui = host::GuiSystem::Of(scene);
+        gui.SetPalette(ui::PaletteOf(dark));
+        gui.Keyboard().ringColor = ui::ByRole(ui::Role::FocusRing);
+    };
+    settings.controller->systemPrefersDark = [&scene] {
+        return host::GuiSystem::Of(scene).SystemPrefersDark();
     };
     parts.settingsPanel = settings.panel;
     parts.resultsOverviewPanel = overview.panel;

@@ -37,9 +37,11 @@ constexpr float ENLARGE_CUE_SIZE = 40;
 // An answer's text starts right of its mark.
 constexpr host::Padding ANSWER_PADDING{84, 16, 14, 14};
 
-void AddThemeColorer(host::Graphic& graphic) {
+// Text in the theme's colour stays readable on the role it stands on.
+void AddThemeColorer(host::Graphic& graphic, ui::Role textOn = ui::Role::Count) {
     auto& colorer = graphic.GetObject().AddComponent<screens::DynamicColorer>();
     colorer.graphic = &graphic;
+    if (textOn != ui::Role::Count) colorer.readableOn = std::uint8_t(textOn);
 }
 
 // A column that is as tall as its rows (for the rows of the content area).
@@ -54,7 +56,7 @@ host::Object& FittedColumn(UiBuilder& ui, host::Object& parent, const std::strin
 
 // A label row as tall as its wrapped text.
 host::Text& TextRow(UiBuilder& ui, host::Object& parent, const std::string& name, float size,
-                    host::Color color, bool bold = false) {
+                    host::PaletteColor color, bool bold = false) {
     host::Object& o = parent.CreateChild(name);
     return ui.AddText(o, "", size, color, host::TextAnchor::UpperLeft, bold);
 }
@@ -195,7 +197,7 @@ void BuildArticle(UiBuilder& ui, host::Object& column, screens::QuestionPanel& p
     fit.room = room;
     fit.minHeight = ARTICLE_MIN_HEIGHT;
     article.articleTitle = &TextRow(ui, text, "Title", style::BODY_SIZE, style::INK, true);
-    AddThemeColorer(*article.articleTitle);
+    AddThemeColorer(*article.articleTitle, ui::Role::Card);
     article.articleText = &TextRow(ui, text, "Text", style::SMALL_SIZE, style::INK);
     article.articleSource = &TextRow(ui, text, "Source", style::SMALL_SIZE, style::MUTED_INK);
     article.articleSource->SetStyle({false, true});
@@ -274,7 +276,7 @@ QuestionScreen BuildQuestionScreen(UiBuilder& ui, host::Object& parent) {
         &ui.AddText(theme, "", style::SMALL_SIZE, style::INK, host::TextAnchor::MiddleLeft, true);
     theme.AddComponent<host::LayoutElement>().flexibleWidth = 1;
     ShrinkToTwoLines(*panel.headerText);
-    AddThemeColorer(*panel.headerText);
+    AddThemeColorer(*panel.headerText, ui::Role::Background);
     host::Object& position = line.CreateChild("Position");
     panel.questionIndexText = &ui.AddText(position, "", style::SMALL_SIZE, style::MUTED_INK,
                                           host::TextAnchor::MiddleRight);
@@ -321,8 +323,8 @@ QuestionScreen BuildQuestionScreen(UiBuilder& ui, host::Object& parent) {
         &TextRow(ui, questionCard, "QuestionText", style::BODY_SIZE, style::INK, true);
     // The speaker: reads the question and its options aloud.
     host::Object& speaker = ui.Row(column, "ReadAloudButton", style::BUTTON_HEIGHT);
-    panel.readAloudButton =
-        &ui.AddButton(speaker, "Lees voor", style::CARD, style::ACCENT, style::BUTTON_TEXT_SIZE);
+    panel.readAloudButton = &ui.AddButton(speaker, "Lees voor", style::CARD, style::ACCENT_TEXT,
+                                          style::BUTTON_TEXT_SIZE);
     panel.readAloudButton->AddPersistentClick(*screen.controller,
                                               &screens::QuestionController::ReadQuestionAloud);
     speaker.SetActive(false);

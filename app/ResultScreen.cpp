@@ -19,10 +19,13 @@ constexpr float DISC_SIZE = 184;
 // The card is as tall as its text, the buttons follow right under it.
 constexpr float EXPLANATION_MIN_HEIGHT = 76;
 
-void AddColorer(host::Graphic& graphic, screens::DynamicColorer::ColorName name) {
+// Text in the theme's colour stays readable on the role it stands on.
+void AddColorer(host::Graphic& graphic, screens::DynamicColorer::ColorName name,
+                ui::Role textOn = ui::Role::Count) {
     auto& colorer = graphic.GetObject().AddComponent<screens::DynamicColorer>();
     colorer.colorName = name;
     colorer.graphic = &graphic;
+    if (textOn != ui::Role::Count) colorer.readableOn = std::uint8_t(textOn);
 }
 
 }  // namespace
@@ -58,7 +61,7 @@ screens::ResultPanel& BuildResultScreen(UiBuilder& ui, host::Object& parent) {
     host::Object& explanationSide = side("ExplanationSide");
     panel.chapterTitleText = &ui.TextRow(column, "QuizTitle", "", style::TITLE_SIZE, style::INK,
                                          host::TextAnchor::MiddleCenter, true, 48);
-    AddColorer(*panel.chapterTitleText, ColorName::ThemeColor);
+    AddColorer(*panel.chapterTitleText, ColorName::ThemeColor, ui::Role::Background);
     panel.chapterTitleText->GetObject().AddComponent<ui::ShrinkToLines>().minFontSize =
         style::MIN_TEXT_SIZE;
     panel.themeNavLister = &AddThemeDots(ui, column);
@@ -66,7 +69,7 @@ screens::ResultPanel& BuildResultScreen(UiBuilder& ui, host::Object& parent) {
     // only when the result could not be kept.
     panel.notSavedText =
         &ui.TextRow(column, "NotSaved", screens::ResultPanel::NOT_SAVED_TEXT, style::BODY_SIZE,
-                    style::WRONG_MARK, host::TextAnchor::MiddleCenter, true);
+                    style::WRONG_INK, host::TextAnchor::MiddleCenter, true);
     panel.notSavedText->GetObject().SetActive(false);
 
     host::Object& card = ui.Row(column, "ScoreCard", DISC_SIZE + 32);

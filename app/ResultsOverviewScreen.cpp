@@ -18,10 +18,13 @@ using ColorName = screens::DynamicColorer::ColorName;
 constexpr float QUIZ_ROW_HEIGHT = 72;
 constexpr float SCORE_DISC = 52;
 
-void AddColorer(host::Graphic& graphic, ColorName name) {
+// Text in the theme's colour stays readable on the role it stands on (the
+// quiz rows' shade of the theme is the same in both looks).
+void AddColorer(host::Graphic& graphic, ColorName name, ui::Role textOn = ui::Role::Count) {
     auto& colorer = graphic.GetObject().AddComponent<screens::DynamicColorer>();
     colorer.colorName = name;
     colorer.graphic = &graphic;
+    if (textOn != ui::Role::Count) colorer.readableOn = std::uint8_t(textOn);
 }
 
 host::Object& FittedColumn(UiBuilder& ui, host::Object& parent, const std::string& name,
@@ -86,7 +89,7 @@ screens::ThemeLister& AddThemeResultTiles(UiBuilder& ui, host::Object& list) {
     item.button = &head.AddComponent<host::Button>();
     item.nameText = &ui.RowLabel(head, {28 + style::BADGE_SIZE, SCORE_DISC + 96, 14, 14},
                                  style::TILE_TEXT_SIZE, style::INK, true);
-    AddColorer(*item.nameText, ColorName::ThemeColor);
+    AddColorer(*item.nameText, ColorName::ThemeColor, ui::Role::Card);
     host::Object& badge = ui.Box(head, "Badge", {style::BADGE_SIZE - 12, style::BADGE_SIZE - 12});
     UiBuilder::KeepOutOfLayout(badge);
     badge.Transform().SetAnchors({0, 0.5f}, {0, 0.5f});

@@ -2,6 +2,7 @@
 
 #include "host/core/Color.h"
 #include "host/core/Vector2.h"
+#include "ui/Looks.h"
 
 // The look of the app in one place: colours, sizes and type. Sizes are canvas
 // units on the 540 x 960 portrait reference canvas, which the platform layer
@@ -22,28 +23,31 @@ inline constexpr float MAX_COLUMN_WIDTH = 1280;
 inline constexpr float SPLIT_WIDTH = 880;
 inline constexpr float SPLIT_GAP = 32;
 
-// Colours: a calm light background, white cards, dark ink with a contrast
-// ratio well above 7:1 on both.
-inline constexpr host::Color BACKGROUND{0.953f, 0.961f, 0.976f, 1};  // #F3F5F9
-inline constexpr host::Color CARD{1, 1, 1, 1};
-inline constexpr host::Color INK{0.110f, 0.133f, 0.180f, 1};        // #1C222E
-inline constexpr host::Color MUTED_INK{0.357f, 0.392f, 0.455f, 1};  // #5B6474
-inline constexpr host::Color ACCENT{0.082f, 0.396f, 0.753f, 1};     // #1565C0
-inline constexpr host::Color ACCENT_INK{1, 1, 1, 1};
-inline constexpr host::Color HEADER{0.106f, 0.161f, 0.271f, 1};  // #1B2945
-inline constexpr host::Color FOOTER{1, 1, 1, 1};
-inline constexpr host::Color DIVIDER{0.855f, 0.875f, 0.910f, 1};  // #DADFE8
-inline constexpr host::Color FIELD{0.980f, 0.984f, 0.992f, 1};
-inline constexpr host::Color DIM{0.05f, 0.07f, 0.12f, 0.55f};  // behind the dialog
-// Dark enough for 4.5:1 on the field; still lighter than MUTED_INK.
-inline constexpr host::Color PLACEHOLDER{0.40f, 0.44f, 0.50f, 1};
+// Colours by role (ui/Looks.h: the light and the dark look of each); the
+// light look is a calm light background, white cards and dark ink well
+// above 7:1 on both.
+inline constexpr host::PaletteColor BACKGROUND = ui::ByRole(ui::Role::Background);
+inline constexpr host::PaletteColor CARD = ui::ByRole(ui::Role::Card);
+inline constexpr host::PaletteColor INK = ui::ByRole(ui::Role::Ink);
+inline constexpr host::PaletteColor MUTED_INK = ui::ByRole(ui::Role::MutedInk);
+inline constexpr host::PaletteColor ACCENT = ui::ByRole(ui::Role::Accent);
+inline constexpr host::PaletteColor ACCENT_INK = ui::ByRole(ui::Role::AccentInk);
+inline constexpr host::PaletteColor ACCENT_TEXT = ui::ByRole(ui::Role::AccentText);
+inline constexpr host::PaletteColor HEADER = ui::ByRole(ui::Role::Header);
+inline constexpr host::PaletteColor HEADER_INK = ui::ByRole(ui::Role::HeaderInk);
+inline constexpr host::PaletteColor FOOTER = ui::ByRole(ui::Role::Footer);
+inline constexpr host::PaletteColor DIVIDER = ui::ByRole(ui::Role::Divider);
+inline constexpr host::PaletteColor FIELD = ui::ByRole(ui::Role::Field);
+inline constexpr host::PaletteColor DIM = ui::ByRole(ui::Role::Dim);
+inline constexpr host::PaletteColor PLACEHOLDER = ui::ByRole(ui::Role::Placeholder);
+inline constexpr host::PaletteColor SCROLL_CUE = ui::ByRole(ui::Role::ScrollCue);
+inline constexpr host::PaletteColor VIEWER_BACKGROUND = ui::ByRole(ui::Role::ViewerBackground);
+inline constexpr host::PaletteColor RIGHT_ANSWER_INK = ui::ByRole(ui::Role::RightInk);
+inline constexpr host::PaletteColor WRONG_INK = ui::ByRole(ui::Role::WrongInk);
+// Marks keep their colour in both looks (white or near-black text on them).
 inline constexpr host::Color NEUTRAL_MARK{0.78f, 0.80f, 0.85f, 1};
 inline constexpr host::Color RIGHT_MARK{0.275f, 0.502f, 0.165f, 1};  // #46802A
-// The judged-right colour of a typed answer, for the right answer shown after a wrong one.
-inline constexpr host::Color RIGHT_ANSWER_INK = RIGHT_MARK;
 inline constexpr host::Color WRONG_MARK{0.80f, 0.10f, 0.10f, 1};
-inline constexpr host::Color SCROLL_CUE{0.357f, 0.392f, 0.455f, 0.6f};  // MUTED_INK, see-through
-inline constexpr host::Color VIEWER_BACKGROUND{0.05f, 0.07f, 0.12f, 0.92f};
 
 // Frame of the screen.
 inline constexpr float HEADER_HEIGHT = 92;

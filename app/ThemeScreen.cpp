@@ -22,6 +22,7 @@ screens::ThemeLister& AddThemeTiles(UiBuilder& ui, host::Object& list) {
     auto& item = tile.AddComponent<screens::ThemeItem>();
     item.button = &tile.AddComponent<host::Button>();
 
+    item.nameOn = std::uint8_t(ui::Role::Card);
     item.nameText = &ui.RowLabel(tile, {40 + style::BADGE_SIZE, 56, 14, 14}, style::TILE_TEXT_SIZE,
                                  style::INK, true);
     item.masteredText = &ui.AddText(tile.CreateChild("Mastered"), "", style::SMALL_SIZE,
@@ -82,7 +83,7 @@ ThemeScreen BuildThemeScreen(UiBuilder& ui, host::Object& parent) {
     settings.Transform().SetPivot({0.5f, 0});
     settings.Transform().SetOffsetMin({style::MARGIN, SETTINGS_GAP});
     settings.Transform().SetOffsetMax({-style::MARGIN, SETTINGS_GAP + style::FOOTER_BUTTON_HEIGHT});
-    screen.settingsButton = &ui.AddButton(settings, "Instellingen", style::CARD, style::ACCENT,
+    screen.settingsButton = &ui.AddButton(settings, "Instellingen", style::CARD, style::ACCENT_TEXT,
                                           style::BUTTON_TEXT_SIZE);
     PreparePanel(object, *screen.panel);
     return screen;

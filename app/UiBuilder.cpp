@@ -51,7 +51,7 @@ host::Object& UiBuilder::Row(host::Object& parent, const std::string& name, floa
 }
 
 host::Text& UiBuilder::AddText(host::Object& object, const std::string& text, float size,
-                               host::Color color, host::TextAnchor alignment, bool bold) {
+                               host::PaletteColor color, host::TextAnchor alignment, bool bold) {
     auto& label = object.AddComponent<host::Text>();
     label.SetText(text);
     label.SetFontSize(size);
@@ -63,15 +63,15 @@ host::Text& UiBuilder::AddText(host::Object& object, const std::string& text, fl
 }
 
 host::Text& UiBuilder::Label(host::Object& object, const std::string& name, const std::string& text,
-                             float size, host::Color color, host::TextAnchor alignment, bool bold,
-                             float inset) {
+                             float size, host::PaletteColor color, host::TextAnchor alignment,
+                             bool bold, float inset) {
     host::Text& label =
         AddText(Fill(object, name, inset, 0, inset, 0), text, size, color, alignment, bold);
     label.SetMaxTextScale(style::BOXED_TEXT_MAX_SCALE);
     return label;
 }
 
-host::Image& UiBuilder::AddTile(host::Object& object, host::Color color) {
+host::Image& UiBuilder::AddTile(host::Object& object, host::PaletteColor color) {
     auto& image = object.AddComponent<host::Image>();
     image.SetSprite(sprites.tile);
     image.SetType(host::ImageType::Sliced);
@@ -81,7 +81,7 @@ host::Image& UiBuilder::AddTile(host::Object& object, host::Color color) {
 
 host::Image& UiBuilder::AddShape(host::Object& object,
                                  const std::shared_ptr<const host::Sprite>& sprite,
-                                 host::Color color) {
+                                 host::PaletteColor color) {
     auto& image = object.AddComponent<host::Image>();
     image.SetSprite(sprite);
     image.SetColor(color);
@@ -89,8 +89,9 @@ host::Image& UiBuilder::AddShape(host::Object& object,
     return image;
 }
 
-host::Button& UiBuilder::AddButton(host::Object& object, const std::string& text, host::Color fill,
-                                   host::Color ink, float textSize) {
+host::Button& UiBuilder::AddButton(host::Object& object, const std::string& text,
+                                   host::PaletteColor fill, host::PaletteColor ink,
+                                   float textSize) {
     AddTile(object, fill);
     auto& button = object.AddComponent<host::Button>();
     Label(object, "Label", text, textSize, ink, host::TextAnchor::MiddleCenter, true, 12);
@@ -163,7 +164,7 @@ host::Object& UiBuilder::TopColumn(host::Object& parent, const std::string& name
 }
 
 host::Text& UiBuilder::TextRow(host::Object& column, const std::string& name,
-                               const std::string& text, float size, host::Color color,
+                               const std::string& text, float size, host::PaletteColor color,
                                host::TextAnchor alignment, bool bold, float minHeight) {
     host::Object& row = column.CreateChild(name);
     if (minHeight >= 0) row.AddComponent<host::LayoutElement>().minHeight = minHeight;
@@ -178,7 +179,7 @@ host::Object& UiBuilder::GrowingRow(host::Object& parent, const std::string& nam
 }
 
 host::Text& UiBuilder::RowLabel(host::Object& row, host::Padding padding, float size,
-                                host::Color color, bool bold) {
+                                host::PaletteColor color, bool bold) {
     AddColumn(row, 0, padding).childAlignment = host::TextAnchor::MiddleLeft;
     return AddText(row.CreateChild("Name"), "", size, color, host::TextAnchor::MiddleLeft, bold);
 }

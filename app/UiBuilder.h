@@ -39,22 +39,22 @@ public:
     host::Object& Row(host::Object& parent, const std::string& name, float height = -1);
 
     host::Text& AddText(host::Object& object, const std::string& text, float size,
-                        host::Color color,
+                        host::PaletteColor color,
                         host::TextAnchor alignment = host::TextAnchor::MiddleLeft,
                         bool bold = false);
     // A label on a child that fills `object`, less `inset` on the sides.
     host::Text& Label(host::Object& object, const std::string& name, const std::string& text,
-                      float size, host::Color color,
+                      float size, host::PaletteColor color,
                       host::TextAnchor alignment = host::TextAnchor::MiddleLeft, bool bold = false,
                       float inset = 0);
 
-    host::Image& AddTile(host::Object& object, host::Color color);
+    host::Image& AddTile(host::Object& object, host::PaletteColor color);
     host::Image& AddShape(host::Object& object, const std::shared_ptr<const host::Sprite>& sprite,
-                          host::Color color);
+                          host::PaletteColor color);
 
     // A rounded button with a centred label; the whole rectangle is the target.
-    host::Button& AddButton(host::Object& object, const std::string& text, host::Color fill,
-                            host::Color ink, float textSize);
+    host::Button& AddButton(host::Object& object, const std::string& text, host::PaletteColor fill,
+                            host::PaletteColor ink, float textSize);
 
     // A vertical stack that sizes its own height to its rows, spaced by
     // `spacing`, rows as wide as the stack.
@@ -76,7 +76,7 @@ public:
     // A label row of a column, as tall as its wrapped text and at least
     // `minHeight`.
     host::Text& TextRow(host::Object& column, const std::string& name, const std::string& text,
-                        float size, host::Color color,
+                        float size, host::PaletteColor color,
                         host::TextAnchor alignment = host::TextAnchor::UpperLeft, bool bold = false,
                         float minHeight = -1);
 
@@ -85,8 +85,8 @@ public:
     // the row's one laid-out child: keep the row's other children out of
     // the layout (KeepOutOfLayout).
     host::Object& GrowingRow(host::Object& parent, const std::string& name, float minHeight);
-    host::Text& RowLabel(host::Object& row, host::Padding padding, float size, host::Color color,
-                         bool bold);
+    host::Text& RowLabel(host::Object& row, host::Padding padding, float size,
+                         host::PaletteColor color, bool bold);
     static void KeepOutOfLayout(host::Object& object);
 
     // The bar along the right edge of a scroll view (`view`, made by

@@ -21,7 +21,7 @@ class AnswerRefusedEntry;
 
 // One row of the questions table: QuestionID, ChapterID, QuestionTypeString,
 // Question, ArticleTitle, ArticleText, ArticleSource, ImagePath, Order,
-// AnswerTypeString and, optionally, Explanation.
+// AnswerTypeString and, optionally, Explanation and ImageDescription.
 class QuestionEntry : public Entry {
 public:
     // Typing errors tolerated in an open answer.
@@ -47,11 +47,15 @@ public:
     // Why the right answer is right, shown after every answer; absent in
     // tables written before the column existed.
     CellText Explanation;
+    // What the picture shows, for a pupil who cannot see it, where the
+    // question needs more than "<question> afbeelding"; absent or blank: that.
+    CellText ImageDescription;
 
     bool AssignColumn(int columnIndex, const RowCell& cell) override;
     // The columns AssignColumn keeps as text (the type words, the question, the article, the
-    // picture, the explanation): only these outlive the read text of the table.
-    static constexpr std::uint64_t TEXT_COLUMNS = 0b110'1111'1100;
+    // picture, the explanation, the picture's description): only these outlive the read
+    // text of the table.
+    static constexpr std::uint64_t TEXT_COLUMNS = 0b1110'1111'1100;
 
     // The table words mapped exactly (case-sensitive, untrimmed). A word that
     // maps to nothing gives None and is compared again on the next call.
@@ -129,6 +133,9 @@ inline bool QuestionEntry::AssignColumn(int columnIndex, const RowCell& cell) {
             return true;
         case 10:
             Explanation = cell.kept;
+            return true;
+        case 11:
+            ImageDescription = value;
             return true;
         default:
             return true;

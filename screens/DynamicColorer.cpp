@@ -36,7 +36,7 @@ void DynamicColorer::Apply(host::Color color) {
         host::Log::Error(ToString() + ": no graphic to colour");
         return;
     }
-    graphic->SetColor(color);
+    graphic->SetColor(host::PaletteColor::ReadableOn(color, readableOn));
 }
 
 void DynamicColorer::VisitRefs(host::RefVisitor& visit) {

@@ -29,6 +29,9 @@ public:
 
     ColorName colorName = ColorName::ThemeColor;
     host::Ref<host::Graphic> graphic;
+    // Text on a colour of the palette: the colour is kept readable on that
+    // role's colour (a theme's dark blue on the dark look's cards).
+    std::uint8_t readableOn = host::PaletteColor::NO_ROLE;
 
     // ThemeColor takes the theme's colour, SecondaryThemeColor its shade;
     // ChapterResultColor keeps its colour.

@@ -87,7 +87,7 @@ void OpenQuestionHandler::ShowJudgement(QuestionPanel& panel, const std::string&
             spelling && *spelling != input)
             words = SPELLING_PREFIX + *spelling;
     panel.judgementText->SetText(words);
-    panel.judgementText->SetColor(answeredCorrect ? JUDGED_RIGHT_COLOR : JUDGED_WRONG_COLOR);
+    panel.judgementText->SetColor(answeredCorrect ? RIGHT_COLOR : WRONG_COLOR);
     if (panel.judgementIcon)
         panel.judgementIcon->SetSprite(answeredCorrect ? panel.rightMarkSprite
                                                        : panel.wrongMarkSprite);

@@ -5,6 +5,7 @@
 #include "host/core/Color.h"
 #include "host/core/Event.h"
 #include "screens/QuestionHandler.h"
+#include "ui/Looks.h"
 
 namespace screens {
 
@@ -15,17 +16,16 @@ namespace screens {
 // for it.
 class OpenQuestionHandler : public QuestionHandler {
 public:
-    static constexpr host::Color TYPING_COLOR{0, 0, 0, 1};
-    static constexpr host::Color RIGHT_COLOR{70.0f / 255.0f, 128.0f / 255.0f, 42.0f / 255.0f, 1};
-    static constexpr host::Color WRONG_COLOR{1, 0, 0, 1};
+    // The typed answer's ink while typing and once judged; the same roles
+    // colour the judgement's words, so that one role reads in both looks.
+    static constexpr host::PaletteColor TYPING_COLOR = ui::ByRole(ui::Role::Ink);
+    static constexpr host::PaletteColor RIGHT_COLOR = ui::ByRole(ui::Role::RightInk);
+    static constexpr host::PaletteColor WRONG_COLOR = ui::ByRole(ui::Role::WrongInk);
     static constexpr const char* RIGHT_ANSWER_PREFIX = "Goed antwoord: ";
     static constexpr const char* RIGHT_WORD = "Goed";
     static constexpr const char* WRONG_WORD = "Fout";
     // Accepted with typing errors: the spelling follows.
     static constexpr const char* SPELLING_PREFIX = "Goed! Zo schrijf je het: ";
-    // The judgement's words, on the screen's background.
-    static constexpr host::Color JUDGED_RIGHT_COLOR{0.12f, 0.42f, 0.13f, 1};
-    static constexpr host::Color JUDGED_WRONG_COLOR{0.72f, 0.07f, 0.07f, 1};
 
     OpenQuestionHandler(QuestionController& controller, const content::QuestionEntry& question);
 

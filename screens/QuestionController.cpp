@@ -12,6 +12,7 @@
 #include "screens/QuizController.h"
 #include "screens/ReadAloud.h"
 #include "screens/ThemeController.h"
+#include "screens/Utils.h"
 
 namespace screens {
 
@@ -68,7 +69,7 @@ bool QuestionController::OpenQuestion(const content::QuestionEntry& question, in
         panel->headerText->SetText(theme->Name.value_or(""));
     }
     if (question.GetQuestionType() == content::QuestionType::Picture)
-        panel->ShowImage(question.ImagePath, question.Question.value_or("") + " afbeelding");
+        panel->ShowImage(question.ImagePath, Utils::PictureDescription(question));
     else
         panel->HideImage();
     if (question.GetQuestionType() == content::QuestionType::Article)

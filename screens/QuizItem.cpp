@@ -37,7 +37,7 @@ void QuizItem::ShowContent(const std::shared_ptr<quiz::Quiz>& shown) {
     if (theme == nullptr) throw ui::ListItemError("quiz " + shown->Name() + " has no theme");
     quiz = shown;
     image->SetColor(theme->GetColor());
-    nameText->SetColor(theme->GetColor());
+    nameText->SetColor(host::PaletteColor::ReadableOn(theme->GetColor(), nameOn));
     outline->SetEffectColor(theme->GetColor());
     if (button) button->SetInteractable(true);
     if (quiz->IsMistakesPractice()) {

@@ -30,6 +30,8 @@ public:
     std::shared_ptr<quiz::Quiz> quiz;
     host::Ref<host::Image> image;
     host::Ref<host::TextGraphic> nameText;
+    // The palette role the name stands on: its theme colour stays readable there.
+    std::uint8_t nameOn = host::PaletteColor::NO_ROLE;
     host::Ref<host::Button> button;
     host::Ref<host::Outline> outline;
     host::Ref<host::TextGraphic> numberText;

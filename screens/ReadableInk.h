@@ -8,10 +8,8 @@ namespace screens {
 inline constexpr host::Color DARK_INK{0.110f, 0.133f, 0.180f, 1};  // #1C222E
 inline constexpr host::Color LIGHT_INK{1, 1, 1, 1};
 
-// Relative luminance and contrast ratio as the web's accessibility
-// guidelines define them (sRGB, alpha ignored): 1 to 21.
-float RelativeLuminance(host::Color color);
-float ContrastRatio(host::Color a, host::Color b);
+using host::ContrastRatio;
+using host::RelativeLuminance;
 
 // White or near-black, whichever reads better on `background` (a theme or
 // result colour that the content gives).

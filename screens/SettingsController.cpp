@@ -38,6 +38,9 @@ void SettingsController::Start() {
 
 void SettingsController::Update() {
     PanelController::Update();
+    // The system's preference came (the platform is attached after the
+    // scene starts) or changed, and no stored choice overrides it.
+    if (applyDarkTheme && appliedDark != DarkThemeOn()) Refresh();
     SettingsPanel* panel = GetPanel();
     if (panel == nullptr || !panel->visible || !panel->readAloudButton) return;
     const bool can = canReadAloud && canReadAloud();
@@ -53,6 +56,7 @@ void SettingsController::Refresh() {
     const int size = Settings::TextSizePercent();
     host::GuiSystem::Of(GetScene()).SetTextScale(float(size) / 100.0f);
     const bool dark = DarkThemeOn();
+    appliedDark = dark;
     if (applyDarkTheme) applyDarkTheme(dark);
     SettingsPanel* panel = GetPanel();
     if (panel == nullptr) return;

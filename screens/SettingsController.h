@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "host/core/Event.h"
 #include "screens/PanelController.h"
@@ -44,6 +45,7 @@ protected:
 
 private:
     host::Subscriptions clicks;
+    std::optional<bool> appliedDark;
 };
 
 }  // namespace screens

@@ -22,7 +22,7 @@ void ThemeItem::ShowContent(const content::ThemeEntry* const& shown) {
         throw ui::ListItemError(ToString() + ": image, nameText and button must all be set");
     theme = shown;
     image->SetColor(theme->GetColor());
-    nameText->SetColor(theme->GetColor());
+    nameText->SetColor(host::PaletteColor::ReadableOn(theme->GetColor(), nameOn));
     nameText->SetText(theme->Name.value_or(""));
     ShowMastered();
     button->ClearCodeClickHandlers();

@@ -22,6 +22,8 @@ public:
     const content::ThemeEntry* theme = nullptr;  // the record shown
     host::Ref<host::Image> image;
     host::Ref<host::TextGraphic> nameText;
+    // The palette role the name stands on: its theme colour stays readable there.
+    std::uint8_t nameOn = host::PaletteColor::NO_ROLE;
     host::Ref<host::Button> button;
     // Optional, under the name: the share of the theme's questions mastered
     // ("40% beheerst"), once any is.

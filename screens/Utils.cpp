@@ -1,5 +1,6 @@
 #include "screens/Utils.h"
 
+#include "content/QuestionEntry.h"
 #include "host/core/Utf16.h"
 
 namespace screens {
@@ -55,6 +56,12 @@ std::string Utils::SanitizeResourcePath(std::string_view path) {
     if (const std::size_t dot = fileName.rfind('.'); dot != std::string_view::npos)
         fileName = fileName.substr(0, dot);
     return folder + "\\" + std::string(fileName);
+}
+
+std::string Utils::PictureDescription(const content::QuestionEntry& question) {
+    if (question.ImageDescription && !IsBlank(*question.ImageDescription))
+        return std::string(*question.ImageDescription);
+    return std::string(question.Question.value_or("")) + " afbeelding";
 }
 
 std::string Utils::PictureKey(std::string_view path) {

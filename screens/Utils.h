@@ -3,6 +3,10 @@
 #include <string>
 #include <string_view>
 
+namespace content {
+class QuestionEntry;
+}
+
 namespace screens {
 
 struct Utils {
@@ -23,6 +27,10 @@ struct Utils {
     // Whether `text` holds nothing but white space (Unicode's, not only
     // ASCII's): a name or an answer of no-break spaces is as blank as "".
     static bool IsBlank(std::string_view text);
+
+    // A question picture's text alternative: its ImageDescription where the
+    // table gives one that is not blank, else "<question> afbeelding".
+    static std::string PictureDescription(const content::QuestionEntry& question);
 };
 
 }  // namespace screens

@@ -491,7 +491,21 @@ private:
                           " (meerkeuze or open)");
             CheckPicture(q, row);
             CheckExplanation(q, row);
+            CheckPictureDescription(q, row);
         }
+    }
+
+    // A description stands in for the picture in the screen reader's copy of
+    // the screen; on a question without a picture nobody ever reads it.
+    void CheckPictureDescription(const QuestionEntry& q, const CheckedRow<QuestionEntry>& row) {
+        if (!q.ImageDescription || screens::Utils::IsBlank(*q.ImageDescription)) return;
+        if (q.GetQuestionType() == QuestionType::Picture ||
+            q.GetQuestionType() == QuestionType::None)
+            return;
+        Warning(questions.file, row.At(11),
+                "question " + std::to_string(q.QuestionID) +
+                    " has a picture description (column 12, ImageDescription) but is no "
+                    "\"afbeelding\" question: nobody is shown it");
     }
 
     // After every answer the question screen explains; a question without an

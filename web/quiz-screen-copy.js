@@ -28,6 +28,15 @@
       element = document.createElement('button');
       element.type = 'button';
       element.tabIndex = -1;  // the keyboard goes through the app's own focus
+      // The app acts on the keys itself (the page's listeners get them too):
+      // the button's own Enter or Space would press it a second time, and
+      // Tab would take the focus where the app's ring is not.
+      element.addEventListener('keydown', (event) => {
+        if (event.key === 'Enter' || event.key === ' ' || event.key === 'Tab') event.preventDefault();
+      });
+      element.addEventListener('keyup', (event) => {
+        if (event.key === ' ') event.preventDefault();
+      });
       element.addEventListener('click', () => {
         const id = Number(element.dataset.id);
         if (Module.calledRun && element.getAttribute('aria-disabled') !== 'true')
@@ -56,6 +65,7 @@
     const scale = canvas.clientWidth / Math.max(1, screen.size[0]);
     const next = new Map();
     let field = null;
+    let ringed = null;
     for (const item of screen.items) {
       if (item.role === 'field') {
         field = item;
@@ -73,6 +83,7 @@
       place(element, item.rect, scale);
       copy.appendChild(element);  // in reading order
       next.set(key, element);
+      if (item.role === 'button' && item.focused) ringed = element;
     }
     for (const [key, element] of shown) if (!next.has(key)) element.remove();
     shown = next;
@@ -87,6 +98,13 @@
       keyboard.setAttribute('aria-hidden', 'true');
       keyboard.removeAttribute('aria-label');
     }
+    // The page's focus follows the app's ring, so that a screen reader
+    // says what a Tab or an arrow reached; never away from anything but the
+    // page itself or the copy (the answer field keeps it while typing).
+    const active = document.activeElement;
+    if (ringed && active !== ringed &&
+        (!active || active === document.body || active === canvas || copy.contains(active)))
+      ringed.focus({ preventScroll: true });
     announce(screen.announce || []);
   };
 })();

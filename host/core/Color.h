@@ -25,4 +25,13 @@ struct Color {
     static Color Lerp(Color from, Color to, float t);
 };
 
+// Relative luminance and contrast ratio as the web's accessibility
+// guidelines define them (sRGB, alpha ignored): 1 to 21.
+float RelativeLuminance(Color color);
+float ContrastRatio(Color a, Color b);
+// `color` moved towards white or black (whichever reads on `background`)
+// just far enough for `least` contrast on it; unchanged where it already
+// has that.
+Color WithContrastOn(Color color, Color background, float least);
+
 }  // namespace host

@@ -113,6 +113,8 @@ public:
                                               {},
                                               orderOf[&o]};
                 if (tap) info.tap = Vector2{tap->x, scene.ScreenSize().y - tap->y};
+                info.keyboardFocus =
+                    gui.Keyboard().RingShown() && gui.Keyboard().Current() == button;
                 report.buttons.push_back(std::move(info));
             }
             for (const InputField* field : o.GetComponents<InputField>()) {

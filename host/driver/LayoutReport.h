@@ -38,6 +38,7 @@ struct LayoutReport {
         bool reachable = false;
         std::optional<Vector2> tap;  // screen pixels from the top-left
         std::size_t order = 0;
+        bool keyboardFocus = false;  // the keyboard's ring is on it
     };
 
     struct FieldInfo {

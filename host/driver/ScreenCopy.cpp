@@ -39,7 +39,8 @@ std::string ScreenCopyJson(const LayoutReport& report, const std::vector<std::st
                            {"text", button.text},
                            {"rect", RectOf(button.rect)},
                            {"id", i},
-                           {"disabled", !button.interactable || !button.reachable}}});
+                           {"disabled", !button.interactable || !button.reachable},
+                           {"focused", button.keyboardFocus}}});
     }
     for (const LayoutReport::FieldInfo& field : report.fields)
         placed.push_back({field.order + 1,

@@ -16,7 +16,8 @@ namespace host {
 // "announce": [texts to read out]}
 //
 // A button has "id" (its index among the report's buttons, for
-// ActivationPoint) and "disabled"; a field "value" and "focused". A button's
+// ActivationPoint), "disabled" and "focused" (the keyboard's ring is on
+// it); a field "value" and "focused". A button's
 // or field's own labels are not items of their own; what is cut off by a
 // mask or lies under a dialog still is (a reader scrolls to it).
 std::string ScreenCopyJson(const LayoutReport& report, const std::vector<std::string>& announce);

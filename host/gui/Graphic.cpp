@@ -26,13 +26,23 @@ ScreenPlacement PlaceOnScreen(const RectTransform& rect, float screenHeight) {
 }
 
 void Graphic::SetColor(Color value) {
+    const Color& now = color.value;
+    if (now == value) return;
+    if (now.r == value.r && now.g == value.g && now.b == value.b)
+        color.value.a = value.a;
+    else
+        color = PaletteColor(value);
+    Changed();
+}
+
+void Graphic::SetColor(PaletteColor value) {
     if (color == value) return;
     color = value;
     Changed();
 }
 
 void Graphic::SetAlpha(float alpha) {
-    Color c = color;
+    Color c = color.value;
     c.a = alpha;
     SetColor(c);
 }
@@ -47,7 +57,8 @@ void Graphic::SetTint(Color value) {
     Changed();
 }
 
-Color Graphic::DrawColor(float opacity) const {
+Color Graphic::DrawColor(float opacity, const Palette* palette) const {
+    const Color color = this->color.In(palette);
     return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a * opacity};
 }
 

@@ -5,6 +5,7 @@
 #include "host/core/Color.h"
 #include "host/gui/DrawList.h"
 #include "host/gui/FontMetrics.h"
+#include "host/gui/Palette.h"
 #include "host/scene/Component.h"
 
 namespace host {
@@ -15,6 +16,7 @@ struct GraphicDrawContext {
     float screenHeight;  // pixels; scene space is y-up, draw lists y-down
     float opacity;       // the canvas groups' alpha above the graphic
     std::vector<DrawCommand>& out;
+    const Palette* palette = nullptr;  // the GuiSystem's; none: colours as given
 };
 
 // A rectangle of scene space as the screen sees it (see ImageCommand).
@@ -35,8 +37,14 @@ inline Vector2 ToScreen(Vector2 scenePoint, float screenHeight) {
 // active under a Canvas and the component is enabled.
 class Graphic : public Component {
 public:
-    Color GetColor() const { return color; }
+    // The colour as given (a role's value without a palette).
+    Color GetColor() const { return color.value; }
+    // A plain colour drops the role, unless only its alpha differs (a
+    // fade keeps the role).
     void SetColor(Color value);
+    // By role or readable on one: the GuiSystem's palette decides.
+    void SetColor(PaletteColor value);
+    const PaletteColor& GetPaletteColor() const { return color; }
     // Sets only the alpha of the colour.
     void SetAlpha(float alpha);
 
@@ -49,8 +57,8 @@ public:
     Color Tint() const { return tint; }
     void SetTint(Color value);
 
-    // The colour as drawn: colour x tint, alpha x opacity.
-    Color DrawColor(float opacity) const;
+    // The colour as drawn: colour (under the palette) x tint, alpha x opacity.
+    Color DrawColor(float opacity, const Palette* palette = nullptr) const;
 
     // Appends this graphic's commands (Outline copies them).
     virtual void AppendDrawCommands(GraphicDrawContext& context) const = 0;
@@ -67,7 +75,7 @@ protected:
     void SizeChanged() const;
 
 private:
-    Color color = Color::White();
+    PaletteColor color{Color::White()};
     Color tint = Color::White();
     bool raycastTarget = true;
 };

@@ -85,8 +85,9 @@ float AlphaOf(const DrawCommand& command) {
 
 class DrawVisitor final : public TreeVisitor {
 public:
-    DrawVisitor(DrawList& list, const FontMetrics& metrics, const InputField* focused)
-        : list(list), metrics(metrics), focused(focused) {}
+    DrawVisitor(DrawList& list, const FontMetrics& metrics, const InputField* focused,
+                const Palette* palette)
+        : list(list), metrics(metrics), focused(focused), palette(palette) {}
 
     void Visit(Object& object, const WalkState& state) override {
         const float screenHeight = list.screenSize.y;
@@ -94,7 +95,7 @@ public:
             const auto* graphic = dynamic_cast<const Graphic*>(&object.ComponentAt(i));
             if (graphic == nullptr || !graphic->Enabled()) continue;
             scratch.clear();
-            GraphicDrawContext context{metrics, screenHeight, state.group.alpha, scratch};
+            GraphicDrawContext context{metrics, screenHeight, state.group.alpha, scratch, palette};
             graphic->AppendDrawCommands(context);
             ForEachExact<Outline>(object, [&](const Outline& outline) {
                 if (outline.Enabled()) AppendOutline(outline, *graphic, state.group.alpha);
@@ -102,7 +103,7 @@ public:
             for (DrawCommand& c : scratch) list.commands.push_back(std::move(c));
             if (focused != nullptr && focused->textComponent.Get() == graphic) {
                 GraphicDrawContext caretContext{metrics, screenHeight, state.group.alpha,
-                                                list.commands};
+                                                list.commands, palette};
                 focused->AppendCaret(caretContext);
             }
         }
@@ -139,6 +140,7 @@ private:
     DrawList& list;
     const FontMetrics& metrics;
     const InputField* focused;
+    const Palette* palette;
     std::vector<DrawCommand> scratch;
 };
 
@@ -218,14 +220,40 @@ const Hyphenator* GuiSystem::HyphenatorFor(std::string_view language) const {
     return hyphenation->For(language.empty() ? std::string_view(textLanguage) : language);
 }
 
+namespace {
+
+float WithinTextScales(float value) {
+    if (!(value >= 0.5f)) return 0.5f;
+    return value > 4 ? 4 : value;
+}
+
+}  // namespace
+
+float GuiSystem::TextScale() const {
+    return WithinTextScales(textScale * pageZoom);
+}
+
 void GuiSystem::SetTextScale(float value) {
-    if (!(value >= 0.5f)) value = 0.5f;
-    if (value > 4) value = 4;
+    value = WithinTextScales(value);
     if (value == textScale) return;
     textScale = value;
     // Every label's cached layout depends on it, as on the metrics.
     ++metricsVersion;
     RequestLayout();
+}
+
+void GuiSystem::SetPageZoom(float value) {
+    value = WithinTextScales(value);
+    if (value == pageZoom) return;
+    pageZoom = value;
+    ++metricsVersion;
+    RequestLayout();
+}
+
+void GuiSystem::SetPalette(Palette value) {
+    if (value == palette) return;
+    palette = std::move(value);
+    scene.MarkChanged();
 }
 
 void GuiSystem::Announce(std::string text) {
@@ -317,7 +345,7 @@ void GuiSystem::VisitInDrawOrder(const std::function<void(Object&)>& visit) cons
 DrawList GuiSystem::BuildDrawList() const {
     DrawList list;
     list.screenSize = scene.ScreenSize();
-    DrawVisitor visitor(list, *metrics, FocusedField());
+    DrawVisitor visitor(list, *metrics, FocusedField(), palette.empty() ? nullptr : &palette);
     for (Canvas* canvas : CanvasesInDrawOrder()) Walk(canvas->GetObject(), {}, visitor);
     keyboard.AppendRing(list);
     return list;

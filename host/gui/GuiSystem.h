@@ -42,6 +42,7 @@
 #include "host/gui/Hyphenation.h"
 #include "host/gui/KeyboardFocus.h"
 #include "host/gui/Layout.h"
+#include "host/gui/Palette.h"
 #include "host/gui/PointerHandler.h"
 #include "host/gui/Renderer.h"
 #include "host/gui/Texture.h"
@@ -89,10 +90,22 @@ public:
     const FontMetrics& Metrics() const { return *metrics; }
     std::uint64_t MetricsVersion() const { return metricsVersion; }
     void SetFontMetrics(std::shared_ptr<const FontMetrics> value);
-    // Every label's font size is multiplied by this (the pupil's text size);
-    // layouts grow with their text. 1 by default; kept within 0.5 to 4.
-    float TextScale() const { return textScale; }
+    // Every label's font size is multiplied by this: the pupil's text size
+    // times the page zoom; layouts grow with their text. 1 by default; kept
+    // within 0.5 to 4.
+    float TextScale() const;
     void SetTextScale(float value);
+    // The browser's page zoom against the page's first (the platform layer
+    // sets it; 1 elsewhere): zooming the page enlarges the text, as it would
+    // on any page, where the canvas would otherwise just refit itself.
+    float PageZoom() const { return pageZoom; }
+    void SetPageZoom(float value);
+
+    // The colours of the look by role (see Palette.h); a new one is drawn
+    // from the next frame.
+    const Palette& GetPalette() const { return palette; }
+    void SetPalette(Palette value);
+
     // Where labels break long words: the hyphenation of a label's language
     // (TextGraphic::SetLanguage), or of the scene's text language for a
     // label without one. None (the default): between letters.
@@ -172,6 +185,11 @@ public:
     std::vector<std::string> TakeAnnouncements() { return std::exchange(announcements, {}); }
     const std::vector<std::string>& Announcements() const { return announcements; }
 
+    // Whether the system (the browser's prefers-color-scheme, the desktop's
+    // theme) asks for light text on dark; set by the platform layer.
+    bool SystemPrefersDark() const { return systemPrefersDark; }
+    void SetSystemPrefersDark(bool value) { systemPrefersDark = value; }
+
     // Reading aloud, installed by the platform layer; none: nothing can.
     void SetSpeech(std::unique_ptr<Speech> value) { speech = std::move(value); }
     Speech* GetSpeech() const { return speech && speech->Available() ? speech.get() : nullptr; }
@@ -223,6 +241,10 @@ private:
     std::shared_ptr<const FontMetrics> metrics;
     std::uint64_t metricsVersion = 1;
     float textScale = 1;
+    float pageZoom = 1;
+    Palette palette;
+    bool systemPrefersDark = false;
+
     std::shared_ptr<const Hyphenation> hyphenation;
     std::string textLanguage;
     std::shared_ptr<Renderer> renderer;

@@ -23,7 +23,7 @@ void Image::SetFillCenter(bool value) {
 }
 
 void Image::AppendDrawCommands(GraphicDrawContext& context) const {
-    const Color drawColor = DrawColor(context.opacity);
+    const Color drawColor = DrawColor(context.opacity, context.palette);
     if (drawColor.a <= 0) return;
     const ScreenPlacement place = PlaceOnScreen(Transform(), context.screenHeight);
     if (place.destination.width <= 0 || place.destination.height <= 0) return;

@@ -214,7 +214,7 @@ InputField::CaretPlace InputField::PlaceCaret(const FontMetrics& metrics) const 
 void InputField::AppendCaret(GraphicDrawContext& context) const {
     const TextGraphic* label = textComponent.Get();
     if (label == nullptr) return;
-    const Color color = label->DrawColor(context.opacity);
+    const Color color = label->DrawColor(context.opacity, context.palette);
     if (color.a <= 0) return;
     const RectTransform& rect = label->Transform();
     const Affine2D& m = rect.LocalToWorld();

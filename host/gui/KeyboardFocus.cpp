@@ -297,10 +297,12 @@ void KeyboardFocus::AppendRing(DrawList& list) const {
                            {left, top + height - w, width, w},
                            {left, top, w, height},
                            {left + width - w, top, w, height}};
+    const Palette& palette = gui.GetPalette();
+    const Color color = ringColor.In(palette.empty() ? nullptr : &palette);
     for (const Rect& side : sides) {
         ImageCommand fill;
         fill.destination = side;
-        fill.color = ringColor;
+        fill.color = color;
         fill.sourceId = reinterpret_cast<std::uintptr_t>(this);
         list.commands.emplace_back(std::move(fill));
     }

@@ -6,6 +6,7 @@
 #include "host/core/Color.h"
 #include "host/core/Ref.h"
 #include "host/gui/DrawList.h"
+#include "host/gui/Palette.h"
 #include "host/scene/Component.h"
 #include "host/scene/InputState.h"
 
@@ -70,8 +71,8 @@ public:
     // The ring, over everything else.
     void AppendRing(DrawList& list) const;
 
-    Color ringColor{0.0f, 0.29f, 0.73f, 1};
-    float ringWidth = 3;  // pixels
+    PaletteColor ringColor{Color{0.0f, 0.29f, 0.73f, 1}};  // under the GuiSystem's palette
+    float ringWidth = 3;                                   // pixels
 
 private:
     void Move(int step);

@@ -167,7 +167,7 @@ float TextGraphic::TextOffsetY() const {
 }
 
 void TextGraphic::AppendDrawCommands(GraphicDrawContext& context) const {
-    const Color base = DrawColor(context.opacity);
+    const Color base = DrawColor(context.opacity, context.palette);
     if (base.a <= 0) return;
     const TextLayout& layout = CurrentLayout();
     if (layout.lines.empty()) return;

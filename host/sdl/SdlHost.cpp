@@ -14,6 +14,7 @@
 #include "host/scene/Scene.h"
 #include "host/sdl/PictureLoader.h"
 #include "host/sdl/PlatformSpeech.h"
+#include "host/sdl/SystemLook.h"
 #include "host/sdl/WindowPlacement.h"
 
 #ifdef __EMSCRIPTEN__
@@ -151,6 +152,7 @@ void SdlHost::Attach(Scene& target) {
     gui.SetRenderer(renderer);
     gui.SetFontMetrics(metrics);
     gui.SetPictureDecoder(&DecodePicture);
+    gui.SetSystemPrefersDark(SystemPrefersDark());
     // Headless runs (tests) stay silent.
     if (!options.headless) gui.SetSpeech(MakePlatformSpeech());
     focusToken = gui.OnFocusChanged.Add([this] { UpdateTextInput(); });
@@ -192,6 +194,16 @@ void SdlHost::ApplyScreen() {
     mapper->SetGeometry(screen.points, screen.pixels);
 
     GuiSystem& gui = GuiSystem::Of(*scene);
+#ifdef __EMSCRIPTEN__
+    // The page's preference may change while it is open (the system's
+    // evening switch); one media query a frame.
+    gui.SetSystemPrefersDark(SystemPrefersDark());
+    // Zooming the page changes its pixel ratio and not the canvas's pixels:
+    // the ratio against the first one is the zoom, and it scales the text.
+    const float ratio = PagePixelRatio();
+    if (!(firstPixelRatio > 0)) firstPixelRatio = ratio;
+    gui.SetPageZoom(ratio / firstPixelRatio);
+#endif
     const std::vector<Canvas*> roots = gui.CanvasesInDrawOrder();
     float scale = canvasScale;
     if (options.referenceWidth > 0 && options.referenceHeight > 0) {

@@ -174,6 +174,7 @@ private:
     EventToken inputToken;
     EventToken renderToken;
     float canvasScale = 1;
+    float firstPixelRatio = 0;  // the page's, at the first frame (the browser)
     bool textInputActive = false;
     bool pageAsksBeforeLeaving = false;  // the browser's leave prompt is on
     bool quitRequested = false;

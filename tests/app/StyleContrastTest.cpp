@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "app/Style.h"
+#include "host/gui/Selectable.h"
+#include "screens/OpenQuestionHandler.h"
 #include "screens/ReadableInk.h"
+#include "ui/Looks.h"
 
 namespace {
 
@@ -13,12 +16,15 @@ namespace style = app::style;
 
 constexpr float BODY = 4.5f;   // body text
 constexpr float LARGE = 3.0f;  // large or bold headline text
+// Stands for a card as a selectable draws it disabled.
+constexpr host::PaletteColor LOCKED = host::Color{0.5f, 0.25f, 0.125f, 0};
 
-// Every pairing of the app's own text colour and the colour it stands on.
-TEST(StyleContrast, OurTextColoursReadOnTheirBackgrounds) {
+// Every pairing of the app's own text colour and the colour it stands on,
+// in the light and the dark look.
+TEST(StyleContrast, OurTextColoursReadOnTheirBackgroundsInBothLooks) {
     struct Pair {
         std::string where;
-        host::Color ink, background;
+        host::PaletteColor ink, background;
         float least;
     };
     const std::vector<Pair> pairs = {
@@ -27,16 +33,83 @@ TEST(StyleContrast, OurTextColoursReadOnTheirBackgrounds) {
         {"muted ink on the background", style::MUTED_INK, style::BACKGROUND, BODY},
         {"muted ink on a card", style::MUTED_INK, style::CARD, BODY},
         {"button text on the accent", style::ACCENT_INK, style::ACCENT, BODY},
-        {"header text", style::ACCENT_INK, style::HEADER, BODY},
+        {"accent text on a card (Instellingen)", style::ACCENT_TEXT, style::CARD, BODY},
+        {"header text", style::HEADER_INK, style::HEADER, BODY},
         {"ink on a grey button (Nee, Opnieuw)", style::INK, style::DIVIDER, BODY},
-        {"the field's placeholder", style::PLACEHOLDER, style::FIELD, BODY},
+        {"footer buttons on the footer", style::ACCENT_INK, style::ACCENT, BODY},
+        {"the name field's placeholder", style::PLACEHOLDER, style::FIELD, BODY},
+        {"the name typed in its field", style::INK, style::FIELD, BODY},
+        {"the answer field's placeholder", style::PLACEHOLDER, style::CARD, BODY},
+        {"a typed answer while typing", screens::OpenQuestionHandler::TYPING_COLOR, style::CARD,
+         BODY},
+        {"a typed answer judged right", screens::OpenQuestionHandler::RIGHT_COLOR, style::CARD,
+         BODY},
+        {"a typed answer judged wrong", screens::OpenQuestionHandler::WRONG_COLOR, style::CARD,
+         BODY},
+        {"Goed under the field", screens::OpenQuestionHandler::RIGHT_COLOR, style::BACKGROUND,
+         BODY},
+        {"Fout under the field", screens::OpenQuestionHandler::WRONG_COLOR, style::BACKGROUND,
+         BODY},
+        {"the right answer under the field", style::RIGHT_ANSWER_INK, style::BACKGROUND, BODY},
         {"the right answer on a review card", style::RIGHT_ANSWER_INK, style::CARD, BODY},
+        {"a result that could not be kept", style::WRONG_INK, style::BACKGROUND, BODY},
         {"the review's right mark", style::ACCENT_INK, style::RIGHT_MARK, BODY},
         {"the review's wrong mark", style::ACCENT_INK, style::WRONG_MARK, BODY},
-        {"the right answer under the field (bold)", style::RIGHT_ANSWER_INK, style::BACKGROUND,
+        // On an answer button or the field once it takes no more input.
+        {"an answered option", style::INK, LOCKED, BODY},
+        {"a typed answer judged right, locked", screens::OpenQuestionHandler::RIGHT_COLOR, LOCKED,
+         BODY},
+        {"a typed answer judged wrong, locked", screens::OpenQuestionHandler::WRONG_COLOR, LOCKED,
+         BODY},
+        // Not text, but what shows where the keyboard is (3:1 for such marks).
+        {"the focus ring on the background", ui::ByRole(ui::Role::FocusRing), style::BACKGROUND,
          LARGE},
+        {"the focus ring on a card", ui::ByRole(ui::Role::FocusRing), style::CARD, LARGE},
     };
-    for (const Pair& p : pairs) EXPECT_GE(ContrastRatio(p.ink, p.background), p.least) << p.where;
+    for (const bool dark : {false, true}) {
+        const host::Palette palette = ui::PaletteOf(dark);
+        for (const Pair& p : pairs) {
+            host::Color background = p.background.In(&palette);
+            if (p.background == LOCKED) {
+                // A card under the disabled tint, see-through on the background.
+                const host::Color tint = host::ColorBlock{}.disabled;
+                const host::Color card = style::CARD.In(&palette);
+                background = host::Color::Lerp(
+                    style::BACKGROUND.In(&palette),
+                    {card.r * tint.r, card.g * tint.g, card.b * tint.b, 1}, tint.a);
+            }
+            EXPECT_GE(ContrastRatio(p.ink.In(&palette), background), p.least)
+                << p.where << (dark ? " (dark)" : " (light)");
+        }
+    }
+}
+
+// Text in a theme's colour (tile names, titles): the shipped editions'
+// colours, and a few any edition could pick.
+TEST(StyleContrast, ThemeColouredTextStaysReadableInBothLooks) {
+    const std::vector<std::string> colours = {"#1565c0", "#a63d1a", "#2e7d32", "#6a1b9a",
+                                              "#c62828", "#00695c", "#c43e00", "#ad1457",
+                                              "#0d47a1", "#000000", "#ffeb3b", "#ffffff"};
+    for (const bool dark : {false, true}) {
+        const host::Palette palette = ui::PaletteOf(dark);
+        for (const ui::Role on : {ui::Role::Card, ui::Role::Background}) {
+            const host::Color background = palette[std::size_t(on)];
+            for (const std::string& hex : colours) {
+                const host::Color theme = *host::Color::ParseHtml(hex);
+                const host::Color shown = ui::ReadableOn(theme, on).In(&palette);
+                EXPECT_GE(ContrastRatio(shown, background), BODY)
+                    << hex << " on role " << int(on) << (dark ? " (dark)" : " (light)");
+                // A colour that reads already is left as the content gives it.
+                if (ContrastRatio(theme, background) >= BODY) {
+                    EXPECT_EQ(shown, theme) << hex;
+                }
+            }
+        }
+    }
+    const host::Palette light = ui::PaletteOf(false);
+    EXPECT_EQ(ui::ReadableOn(*host::Color::ParseHtml("#1565c0"), ui::Role::Card).In(&light),
+              *host::Color::ParseHtml("#1565c0"))
+        << "the light look keeps the shipped colours";
 }
 
 TEST(StyleContrast, ScoreInkIsTheBetterOfWhiteAndNearBlack) {

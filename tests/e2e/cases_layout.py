@@ -269,9 +269,19 @@ def write_png(path, width, height, rgb):
         f.write(chunk(b"IEND", b""))
 
 
+COMPOUNDS = ["Maatschappijwetenschappen", "Arbeidsongeschiktheidsverzekering",
+             "Kinderopvangtoeslagaanvraagformulier", "Ziektekostenverzekeringspremie"]
+# Longer than any shipped explanation, with long compounds.
+EXPLANATION = (
+    "De arbeidsongeschiktheidsverzekering hoort bij de werknemersverzekeringen: wie door "
+    "ziekte niet kan werken, krijgt een uitkering. De werkgeversbijdrage aan de "
+    "sociale zekerheid betaalt die mee, net als de werkloosheidsverzekering.")
+
+
 def awkward_edition():
     """The fixture with a theme and chapter of long names, sixteen themes in all (dots),
-    and a chapter of six and five long options, a long article and a tall picture."""
+    and a chapter of six and five long options, a long article, a tall picture, and long
+    compounds in a question, its options and its long explanation."""
     edition = quizapp.Edition()
     database = os.path.join(edition.root, "Database")
 
@@ -291,11 +301,14 @@ def awkward_edition():
          "De gemeenteraad", ARTICLE, "Lesboek", "", 3, "open"],
         [4104, 41, "afbeelding", "Wat zie je op deze hoge tekening?", "", "", "",
          "Pictures\\toren", 4, "meerkeuze"],
+        [4105, 41, "standaard", "Welke regeling hoort bij de werknemersverzekeringen en de "
+         "Maatschappijwetenschappen?", "", "", "", "", 5, "meerkeuze", EXPLANATION],
     ])
     append("AnswersClosed",
            [[41010 + i, 4101, option % i, 1 if i == 6 else 0] for i in range(1, 7)] +
            [[41020 + i, 4102, option % i, 1 if i == 5 else 0] for i in range(1, 6)] +
-           [[41041, 4104, "Een toren", 1], [41042, 4104, "Een brug", 0]])
+           [[41041, 4104, "Een toren", 1], [41042, 4104, "Een brug", 0]] +
+           [[41050 + i, 4105, word, 1 if i == 2 else 0] for i, word in enumerate(COMPOUNDS, 1)])
     append("AnswersOpen", [[41031, 4103, "controle"]])
     write_png(os.path.join(edition.root, "Pictures", "toren.png"), 120, 480, (90, 120, 160))
     edition.content = Content(edition.root)
@@ -348,7 +361,7 @@ def walk_awkward(size):
             if "hoge tekening" in question and not seen.count(4104):
                 check_picture_viewer(app, where)
             seen += walk_chapter_step(app, edition, where, shipped=False)
-        check(sorted(seen) == [4101, 4102, 4103, 4104], "%s: asked %s" % (where, seen))
+        check(sorted(seen) == [4101, 4102, 4103, 4104, 4105], "%s: asked %s" % (where, seen))
         check_result_fits(app, where + ", result")
         # The overview with the long theme opened on its long chapter.
         click(app, "Resultaten", 18)

@@ -1,7 +1,9 @@
 """The settings panel: stored at once, in force at once and after a restart;
 every screen holds at the largest text size on a small phone."""
 
-from quizapp import App, Edition, check, position_of
+import os
+
+from quizapp import App, Edition, check, near, position_of, read_png
 
 SIZES = ["Tekstgrootte: 100%", "Tekstgrootte: 125%", "Tekstgrootte: 150%", "Tekstgrootte: 200%"]
 
@@ -83,3 +85,52 @@ def case_settings_are_stored_and_in_force_at_once():
         check(app.finish() == 0, "quits cleanly")
     finally:
         edition.remove()
+
+
+def background_of(app, edition, name):
+    """A pixel of the header."""
+    app.send("screenshot %s.png" % name)
+    app.dump()  # the shot is written once the next command answers
+    return read_png(os.path.join(edition.folder, "shots", name + ".png"))[5][5]
+
+
+def case_the_dark_look_follows_the_desktop_until_the_pupil_chooses():
+    edition = Edition()
+    try:
+        shots = ["--screenshot-dir", os.path.join(edition.folder, "shots"), "--size", "360x640"]
+        dark_desktop = {"GTK_THEME": "Adwaita:dark"}
+        app = App(edition, *shots)
+        app.send("type Anna")
+        app.click("Start")
+        app.send("frames 30")
+        check(near(background_of(app, edition, "light"), "#1B2945"), "a plain desktop: light")
+        check(app.finish() == 0, "quits cleanly")
+
+        app = App(edition, *shots, env=dark_desktop)
+        app.send("frames 30")
+        check(near(background_of(app, edition, "dark"), "#0A101B", 8), "a dark desktop: dark")
+        check("Donker thema: aan" in settings(app)["texts"], "the setting shows the desktop's")
+        check("DarkTheme" not in app.prefs(), "following the desktop stores nothing")
+        app.click("Donker thema: aan", settle=5)
+        check(app.prefs().get("DarkTheme") == "uit", "stored at once: %r" % app.prefs())
+        check(near(background_of(app, edition, "chosen"), "#1B2945"), "light at once")
+        check(app.finish() == 0, "quits cleanly")
+
+        # The pupil's choice outlasts the desktop's, both ways.
+        app = App(edition, *shots, env=dark_desktop)
+        app.send("frames 30")
+        check(near(background_of(app, edition, "kept"), "#1B2945"), "the choice is kept")
+        app.click("Instellingen", settle=30)
+        app.click("Donker thema: uit", settle=5)
+        check(app.finish() == 0, "quits cleanly")
+        app = App(edition, *shots)
+        app.send("frames 30")
+        check(near(background_of(app, edition, "kept-dark"), "#0A101B", 8),
+              "dark on a plain desktop once chosen")
+        check(app.finish() == 0, "quits cleanly")
+    finally:
+        edition.remove()
+
+
+# The browser's own preference has a case of its own (prefers-color-scheme).
+case_the_dark_look_follows_the_desktop_until_the_pupil_chooses.native_only = True

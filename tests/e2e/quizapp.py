@@ -84,12 +84,17 @@ class Content:
 
 
 class App:
-    def __init__(self, edition, *extra, seed=7):
+    def __init__(self, edition, *extra, seed=7, env=None):
+        """`env`: variables on top of a desktop that states no look of its own."""
         self.edition = edition
         command = [APP, "--headless", "--script", "-", "--resources", edition.root,
                    "--data-dir", edition.data, "--seed", str(seed), *extra]
+        environment = {k: v for k, v in os.environ.items() if k != "GTK_THEME"}
+        environment["XDG_CONFIG_HOME"] = os.path.join(edition.folder, "config")
+        environment.update(env or {})
         self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        stderr=subprocess.PIPE, text=True, encoding="utf-8")
+                                        stderr=subprocess.PIPE, text=True, encoding="utf-8",
+                                        env=environment)
         self.stderr = ""
 
     def send(self, line):

@@ -6,12 +6,15 @@
 #include "QuestionWorld.h"
 #include "content/EntryTable.h"
 #include "host/core/Log.h"
+#include "host/gui/Semantics.h"
 #include "host/tween/Ease.h"
 #include "screens/AnswerAreas.h"
+#include "screens/OpenQuestionHandler.h"
 
 using host::LogCapture;
 using host::LogLevel;
 using Status = screens::MultipleChoiceAnswerButton::Status;
+using Handler = screens::OpenQuestionHandler;
 
 namespace {
 
@@ -81,6 +84,9 @@ TEST_F(QuestionScreen, PictureArticleOrNeither) {
     ExpectSize(picture.Transform(), FULL_PICTURE);
     EXPECT_TRUE(panel->openAnswerField->Interactable());
     EXPECT_TRUE(panel->openAnswerArea->ActiveSelf());
+    const auto* meaning = picture.GetComponent<host::Semantics>();
+    ASSERT_NE(meaning, nullptr) << "a screen reader is told what the picture is";
+    EXPECT_EQ(meaning->description, "Welk werelddeel zie je? afbeelding");
 
     ASSERT_TRUE(Open(102, 1));  // an article question
     EXPECT_TRUE(panel->articleContainer->GetObject().ActiveSelf());
@@ -175,19 +181,18 @@ TEST_F(QuestionScreen, AWrongOptionMarksBothShakesAndWaitsForContinue) {
 
 TEST_F(QuestionScreen, AnOpenAnswerIsJudgedOnceColouredAndLockedAtTheEndOfTheFrame) {
     ASSERT_TRUE(Open(101));
-    EXPECT_EQ(panel->openAnswerText->GetColor(), host::Color::Black());
+    EXPECT_EQ(panel->openAnswerText->GetPaletteColor(), Handler::TYPING_COLOR);
     for (const std::string blank : {"", "   ", "\t", "\xC2\xA0"}) {
         Type(blank);
         scene->RunFrame();
         EXPECT_FALSE(ShowsContinue());
         EXPECT_TRUE(panel->openAnswerField->Interactable());
-        EXPECT_EQ(panel->openAnswerText->GetColor(), host::Color::Black());
+        EXPECT_EQ(panel->openAnswerText->GetPaletteColor(), Handler::TYPING_COLOR);
     }
     Type("Europe");  // one edit from Europa
     Type("Azie");    // the same frame: not judged again
     EXPECT_TRUE(panel->openAnswerField->Interactable()) << "not inside its own submit";
-    EXPECT_EQ(panel->openAnswerText->GetColor(),
-              (host::Color{70 / 255.f, 128 / 255.f, 42 / 255.f, 1}));
+    EXPECT_EQ(panel->openAnswerText->GetPaletteColor(), Handler::RIGHT_COLOR);
     EXPECT_TRUE(panel->openAnswerContinueButton->GetObject().ActiveSelf());
     scene->RunFrame();
     EXPECT_FALSE(panel->openAnswerField->Interactable());
@@ -198,9 +203,9 @@ TEST_F(QuestionScreen, AnOpenAnswerIsJudgedOnceColouredAndLockedAtTheEndOfTheFra
     ASSERT_TRUE(Open(103, 1));
     EXPECT_TRUE(panel->openAnswerField->Interactable());
     EXPECT_EQ(panel->openAnswerField->GetText(), "");
-    EXPECT_EQ(panel->openAnswerText->GetColor(), host::Color::Black());
+    EXPECT_EQ(panel->openAnswerText->GetPaletteColor(), Handler::TYPING_COLOR);
     Type("longblaasje");
-    EXPECT_EQ(panel->openAnswerText->GetColor(), host::Color::Red());
+    EXPECT_EQ(panel->openAnswerText->GetPaletteColor(), Handler::WRONG_COLOR);
     scene->RunFrame();
     EXPECT_EQ(panel->openAnswerText->GetText(), "longblaasje")
         << "the accepted answer stays hidden";

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "content/CSVParser.h"
+#include "content/QuestionEntry.h"
 #include "screens/ScoreText.h"
 #include "screens/Utils.h"
 
@@ -54,5 +56,26 @@ TEST(SanitizeResourcePath, GivesTheFolderABackslashAndTheBareFileName) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.path);
         EXPECT_EQ(screens::Utils::SanitizeResourcePath(k.path), k.key);
+    }
+}
+
+TEST(PictureDescription, TheTablesDescriptionElseTheQuestionAndAfbeelding) {
+    const struct {
+        const char* row;
+        const char* described;
+    } cases[] = {
+        {"1,1,afbeelding,Welk land?,,,,Pictures\\kaart,0,open,Uitleg.,\"Kaart, met A op "
+         "Duitsland.\"",
+         "Kaart, met A op Duitsland."},
+        {"1,1,afbeelding,Welk land?,,,,Pictures\\kaart,0,open,Uitleg.", "Welk land? afbeelding"},
+        {"1,1,afbeelding,Welk land?,,,,Pictures\\kaart,0,open", "Welk land? afbeelding"},
+        {"1,1,afbeelding,Welk land?,,,,Pictures\\kaart,0,open,Uitleg.,\" \xC2\xA0\"",
+         "Welk land? afbeelding"},
+        {"1,1,afbeelding,Welk land?,,,,Pictures\\kaart,0,open,Uitleg.,Kaart,later", "Kaart"},
+    };
+    for (const auto& c : cases) {
+        const auto rows = content::CSVParser::ParseEntries<content::QuestionEntry>(c.row);
+        ASSERT_TRUE(rows && rows->size() == 1) << c.row;
+        EXPECT_EQ(screens::Utils::PictureDescription(*(*rows)[0]), c.described) << c.row;
     }
 }

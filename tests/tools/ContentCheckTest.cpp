@@ -493,6 +493,22 @@ TEST(ContentCheck, QuestionsWithoutAnExplanationWarn) {
               std::vector<std::string>{});
 }
 
+TEST(ContentCheck, APictureDescriptionBelongsToAPictureQuestion) {
+    const char* questions = "Database/Questions.csv";
+    ExpectCases({
+        {"on the picture question",
+         {{questions, "Uitleg bij vraag 100.", "Uitleg bij vraag 100.,\"Een boek, open.\""}},
+         {}},
+        {"blank on another question",
+         {{questions, "Uitleg bij vraag 101.", "Uitleg bij vraag 101.,  "}},
+         {}},
+        {"on a question without a picture",
+         {{questions, "Uitleg bij vraag 101.", "Uitleg bij vraag 101.,Een boek"}},
+         {"Database/Questions.csv:2:64: warning: question 101 has a picture description "
+          "(column 12, ImageDescription) but is no \"afbeelding\" question: nobody is shown it"}},
+    });
+}
+
 TEST(ContentCheck, AnExplanationTooLongToShowWarns) {
     const char* questions = "Database/Questions.csv";
     const std::string longest(host::TextGraphic::MAX_TEXT_BYTES, 'x');

@@ -200,6 +200,52 @@ def case_a_chapter_quiz_with_the_real_keyboard_only():
         edition.remove()
 
 
+def page_focus(page):
+    return page.evaluate("(() => { const a = document.activeElement; "
+                         "return a && a.classList.contains('copied') ? a.textContent : null; })()")
+
+
+def case_the_pages_focus_follows_the_keyboards_ring():
+    """A screen reader says what has the page's focus: it moves with the app's ring, and
+    a key on the focused copy acts once, as the app's own key."""
+    edition = quizapp.Edition()
+    try:
+        page = fixture_page(edition.context, edition=edition)
+        tree = Tree(page)
+        wait_dump(page, lambda d: d["fields"] and d["fields"][0]["focused"])
+        page.call("Input.insertText", {"text": "Anna"})
+        key(page, "Enter", "Enter", 13)
+        wait_dump(page, lambda d: d["panels"] == ["ThemePanel"])
+        time.sleep(0.5)  # the panel fades in
+        check(page_focus(page) is None, "no ring yet, the copy takes no focus")
+        key(page, "Tab", "Tab", 9)
+        wait_dump(page, lambda d: d["focus"] == "Rekenen")
+        page.wait_for("document.activeElement.textContent === 'Rekenen'")
+        focused = [(r, n) for r, n, node in tree.nodes() if r != "RootWebArea"
+                   and any(p["name"] == "focused" and p["value"]["value"]
+                           for p in node.get("properties", []))]
+        check(focused == [("button", "Rekenen")], "the reader's focus: %r" % focused)
+        for _ in range(3):
+            key(page, "Tab", "Tab", 9, shift=True)
+            if json_line(page, "dump")["focus"] == "Instellingen":
+                break
+        page.wait_for("document.activeElement.textContent === 'Instellingen'")
+        key(page, "Enter", "Enter", 13)
+        wait_dump(page, lambda d: d["panels"] == ["SettingsPanel"] and d["focus"] is not None)
+        key(page, "ArrowDown", "ArrowDown", 40)
+        page.wait_for("document.activeElement.textContent === 'Automatisch verder: aan'")
+        for name, code, number, text in (("Enter", "Enter", 13, None), (" ", "Space", 32, " ")):
+            before = json_line(page, "prefs").get("AutoContinue", "aan")
+            key(page, name, code, number, text=text)
+            time.sleep(0.3)
+            page.driver("frames 5")
+            after = json_line(page, "prefs").get("AutoContinue")
+            check(after == {"aan": "uit", "uit": "aan"}[before],
+                  "%s on the focused copy toggles once: %r to %r" % (code, before, after))
+    finally:
+        edition.remove()
+
+
 AXE = os.environ.get("QUIZ_AXE", os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                               "build", "npm", "node_modules", "axe-core", "axe.min.js"))
 
@@ -260,5 +306,87 @@ def case_axe_finds_nothing_serious_on_any_screen():
         look("results overview")
         bad = {name: found for name, found in screens.items() if found}
         check(not bad, "serious or critical findings: %r" % bad)
+    finally:
+        edition.remove()
+
+
+def label_height(page, text):
+    report = json_line(page, "layout")
+    return next(l for l in report["labels"] if l["text"] == text)["rect"][3], report["size"]
+
+
+def case_page_zoom_enlarges_the_text():
+    """Browser zoom as Chromium's zoom does it to a page: the CSS viewport shrinks and the
+    device pixel ratio grows by the zoom (Emulation.setDeviceMetricsOverride), so the
+    canvas keeps its pixels; the text grows with the zoom, the pupil's setting stays."""
+    edition = quizapp.Edition()
+    try:
+        page = fixture_page(edition.context, edition=edition)
+        for line in ("type Anna", "click Start", "frames 30"):
+            page.driver(line)
+        plain, size = label_height(page, "Rekenen")
+        check(size == [540, 960], "drawn at 540x960: %r" % size)
+        for zoom, css in ((2, (270, 480)), (1.25, (432, 768))):
+            page.resize(css[0], css[1], zoom)
+            page.wait_for("canvas.width === 540 && canvas.height === 960 && "
+                          "window.devicePixelRatio === %r" % zoom)
+            page.driver("frames 10")
+            zoomed, size = label_height(page, "Rekenen")
+            check(size == [540, 960], "the same pixels at %r%%: %r" % (zoom * 100, size))
+            check(abs(zoomed / plain - zoom) < 0.15,
+                  "the text at %r%%: %r against %r" % (zoom * 100, zoomed, plain))
+        page.driver("click Instellingen")
+        page.driver("frames 30")
+        check("Tekstgrootte: 100%" in json_line(page, "dump")["texts"],
+              "the pupil's own text size is left alone")
+        page.driver("key escape")
+        page.driver("frames 30")
+        page.resize(540, 960, 1)
+        page.wait_for("window.devicePixelRatio === 1")
+        page.driver("frames 10")
+        check(label_height(page, "Rekenen")[0] == plain, "back at 100%: the text as it was")
+    finally:
+        edition.remove()
+
+
+def header_pixel(page):
+    """A pixel of the header, as the canvas shows it."""
+    return page.evaluate("""(() => {
+        const c = document.createElement('canvas');
+        c.width = c.height = 1;
+        const g = c.getContext('2d');
+        g.drawImage(canvas, 5, 5, 1, 1, 0, 0, 1, 1);
+        return Array.from(g.getImageData(0, 0, 1, 1).data.slice(0, 3));
+    })()""")
+
+
+def case_the_dark_look_follows_the_browsers_preference_until_the_pupil_chooses():
+    edition = quizapp.Edition()
+    try:
+        page = fixture_page(edition.context, edition=edition)
+        page.call("Emulation.setEmulatedMedia",
+                  {"features": [{"name": "prefers-color-scheme", "value": "dark"}]})
+        for line in ("type Anna", "click Start", "frames 30"):
+            page.driver(line)
+        check(quizapp.near(header_pixel(page), "#0A101B", 8),
+              "a browser that prefers dark: dark: %r" % header_pixel(page))
+        page.call("Emulation.setEmulatedMedia",
+                  {"features": [{"name": "prefers-color-scheme", "value": "light"}]})
+        page.driver("frames 5")
+        check(quizapp.near(header_pixel(page), "#1B2945"),
+              "the preference changed while open: light: %r" % header_pixel(page))
+        page.driver("click Instellingen")
+        page.driver("frames 30")
+        page.driver("click Donker thema: uit")
+        page.driver("frames 5")
+        check(json_line(page, "prefs").get("DarkTheme") == "aan", "the choice is stored")
+        check(quizapp.near(header_pixel(page), "#0A101B", 8), "dark at once")
+        page.call("Emulation.setEmulatedMedia",
+                  {"features": [{"name": "prefers-color-scheme", "value": "light"}]})
+        page.evaluate("window.quizStoreSynced()")
+        page.reload()
+        page.driver("frames 30")
+        check(quizapp.near(header_pixel(page), "#0A101B", 8),
+              "the pupil's choice outlasts the browser's: %r" % header_pixel(page))
     finally:
         edition.remove()

@@ -319,7 +319,7 @@ TEST_F(LayoutScene, TheScreenCopyHasEveryItemOnceInReadingOrderWithItsRole) {
     MakeButton("Verder", canvas, {0, 200}).SetInteractable(false);
     MakeButton("Onder", canvas, {200, 0});
     Make("Cover", canvas, {0, 0}, {400, 100}).AddComponent<Image>();
-    MakeButton("Thema's", canvas, {0, 0});  // drawn over the cover
+    Button& themes = MakeButton("Thema's", canvas, {0, 0});  // drawn over the cover
     // The frame's title, drawn last, is read first.
     Text& title = MakeLabel("Oefenen", canvas, {0, 740}, {400, 60});
     title.GetObject().AddComponent<Semantics>().role = Semantics::Role::Heading;
@@ -342,4 +342,17 @@ TEST_F(LayoutScene, TheScreenCopyHasEveryItemOnceInReadingOrderWithItsRole) {
     EXPECT_FALSE(items[6]["disabled"]);
     EXPECT_EQ(items[6]["rect"], nlohmann::json::array({0, 740, 200, 60}));
     EXPECT_EQ(copy["announce"], nlohmann::json::array({"Vraag 1 van 1: Hoeveel is 2 + 2?"}));
+    for (const auto& item : items)
+        if (item["role"] == "button") {
+            EXPECT_FALSE(item["focused"]) << "no ring, no focus";
+        }
+
+    // The page's focus follows the keyboard's ring.
+    GuiSystem::Of(scene).Keyboard().Focus(themes);
+    scene.RunFrame();
+    const auto ringed = nlohmann::json::parse(ScreenCopyJson(LayoutReport::Of(scene), {}));
+    std::vector<std::string> focused;
+    for (const auto& item : ringed["items"])
+        if (item.value("focused", false)) focused.push_back(item["text"]);
+    EXPECT_EQ(focused, std::vector<std::string>{"Thema's"});
 }

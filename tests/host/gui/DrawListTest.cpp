@@ -146,3 +146,44 @@ TEST_F(GuiFixture, FadeAndSizeTweensAnimateUiState) {
     EXPECT_FLOAT_EQ(group.Alpha(), 0);
     EXPECT_FLOAT_EQ(image.GetColor().a, 1);
 }
+
+TEST_F(GuiFixture, APaletteRepaintsWhatIsColouredByRoleAndNothingElse) {
+    const Color light{0.9f, 0.9f, 0.9f, 1}, dark{0.1f, 0.1f, 0.2f, 1};
+    Image& byRole = ImageBox("ByRole", nullptr, {0, 0}, {10, 10});
+    byRole.SetColor(PaletteColor::Role(1, {light.r, light.g, light.b, 0.5f}));
+    Image& plain = ImageBox("Plain", nullptr, {0, 0}, {10, 10});
+    plain.SetColor(Color::Red());
+    Image& readable = ImageBox("Readable", nullptr, {0, 0}, {10, 10});
+    const Color navy{0.05f, 0.1f, 0.4f, 1};
+    readable.SetColor(PaletteColor::ReadableOn(navy, 1));
+    Image& faded = ImageBox("Faded", nullptr, {0, 0}, {10, 10});
+    faded.SetColor(PaletteColor::Role(1, light));
+    TweenFade(faded, 0.25f, 0.1f);
+    Image& recoloured = ImageBox("Recoloured", nullptr, {0, 0}, {10, 10});
+    recoloured.SetColor(PaletteColor::Role(1, light));
+    recoloured.SetColor(Color::Red());
+    scene.RunFor(0.2);
+
+    const auto drawn = [&] {
+        scene.RunFrame();
+        std::vector<Color> colours;
+        for (const ImageCommand& c : Images(renderer->LastList())) colours.push_back(c.color);
+        return colours;
+    };
+    EXPECT_EQ(drawn()[0], (Color{light.r, light.g, light.b, 0.5f})) << "no palette: the value";
+    EXPECT_EQ(drawn()[2], navy);
+
+    GuiSystem::Of(scene).SetPalette({Color::White(), dark});
+    const std::vector<Color> colours = drawn();
+    EXPECT_EQ(colours[0], (Color{dark.r, dark.g, dark.b, 0.5f})) << "the role's, own alpha kept";
+    EXPECT_EQ(colours[1], Color::Red()) << "a plain colour stays";
+    EXPECT_GE(ContrastRatio(colours[2], dark), PaletteColor::READABLE_CONTRAST)
+        << "a content colour is moved until it reads on the role's colour";
+    EXPECT_EQ(colours[3], (Color{dark.r, dark.g, dark.b, 0.25f})) << "a fade keeps the role";
+    EXPECT_EQ(colours[4], Color::Red()) << "a new colour drops it";
+    EXPECT_EQ(byRole.GetColor(), (Color{light.r, light.g, light.b, 0.5f}))
+        << "the graphic keeps the colour it was given";
+
+    GuiSystem::Of(scene).SetPalette({});
+    EXPECT_EQ(drawn()[0], (Color{light.r, light.g, light.b, 0.5f}));
+}
