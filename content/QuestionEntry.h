@@ -135,7 +135,7 @@ inline bool QuestionEntry::AssignColumn(int columnIndex, const RowCell& cell) {
             Explanation = cell.kept;
             return true;
         case 11:
-            ImageDescription = value;
+            ImageDescription = cell.kept;
             return true;
         default:
             return true;
