@@ -15,10 +15,11 @@ which the check must still pass through in one go).
 import argparse
 import os
 import random
-import shutil
+import sys
 
-REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-NORDA = os.path.join(REPO, "assets", "norda")
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import editionfolder  # noqa: E402
+
 PER_CHAPTER = 36
 THEMES = 4
 LETTERS = "abcdefghijklmnoprstuvwz"
@@ -31,17 +32,7 @@ def word(rng):
 def write_edition(questions, out, one_line):
     rng = random.Random(29)
     chapters = (questions + PER_CHAPTER - 1) // PER_CHAPTER
-    for folder in ("ApplicationConfig", "Icons"):
-        shutil.copytree(os.path.join(NORDA, folder), os.path.join(out, folder), dirs_exist_ok=True)
-    database = os.path.join(out, "Database")
-    os.makedirs(database, exist_ok=True)
-    os.makedirs(os.path.join(out, "Pictures"), exist_ok=True)
-    shutil.copy(os.path.join(NORDA, "Database", "DatabaseSettings.json"), database)
-    # The settings name the refused forms too; these made-up words refuse none.
-    open(os.path.join(database, "AnswersRefused.csv"), "w").close()
-
-    def table(name):
-        return open(os.path.join(database, name + ".csv"), "w", encoding="utf-8", newline="")
+    table = editionfolder.start(out)
 
     cells = 0
     with table("Themes") as f:
